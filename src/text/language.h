@@ -1,0 +1,20 @@
+#pragma once
+// The current language: 0 Dutch, 1 English, and the prefix of its file names.
+#include <QString>
+
+namespace cifrala {
+
+extern int language_index;
+extern QString language_prefix;  // "anederlands." or "aenglish."
+
+QString prefix_for_language(int index);
+void set_language_prefix_from_index();
+
+// Start-up choice: the first line of "language.txt", trailing blanks removed,
+// read as an integer; 1 selects English, anything else (or no file) Dutch.
+void select_startup_language();
+// The re-read when the start-up window is activated: the first line must be
+// exactly "1" for English; the prefix is left as it is.
+void reread_language_choice();
+
+}  // namespace cifrala
