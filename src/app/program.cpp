@@ -9,9 +9,6 @@
 #include "practice/catalogue.h"
 #include "practice/common/practice_window.h"
 #include "practice/common/window_registry.h"
-#include "practice/lens/lens_form.h"
-#include "practice/long_division/long_division_form.h"
-#include "practice/ratios/ratios_form.h"
 #include "text/big_message_form.h"
 #include "text/help.h"
 #include "text/help_form.h"
@@ -95,24 +92,11 @@ void Program::wire_menu() {
         return it == practice_.end() ? QString()
                                      : it->second->unavailable_caption(b.topic, b.category);
     });
-    auto division = practice_.find(Target::LongDivision);
-    if (division != practice_.end()) {
-        auto* d = static_cast<TStaartdeelForm*>(division->second);
-        menu_->set_division_bites_query([d] { return d->bites_chosen(); });
-    }
-    auto lens = practice_.find(Target::Lens);
-    if (lens != practice_.end()) {
-        // A language chosen in the menu: the lens window takes its letters
-        // and its diagram's defaults again.
-        auto* l = static_cast<TLenzenForm*>(lens->second);
-        menu_->add_language_confirm_listener([l] { l->set_up_again(); });
-    }
-    auto ratios = practice_.find(Target::Ratios);
-    if (ratios != practice_.end()) {
-        // The ratio window's own buttons: the calculator costs a step there.
-        auto* r = static_cast<TverhoudingenForm*>(ratios->second);
-        route_tool_shortcut(r, Tool::Calculator, [r] { r->SpeedButton7Click(); });
-        route_tool_shortcut(r, Tool::Keyboard, [r] { r->SpeedButton8Click(); });
+    for (const auto& [target, window] : practice_) {
+        PracticeWindow* w = window;
+        if (w->division_bites())
+            menu_->set_division_bites_query([w] { return w->division_bites().value_or(false); });
+        menu_->add_language_confirm_listener([w] { w->language_confirmed(); });
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // The calculator would give the answers away (a test of times tables,
     // estimating, the operator game): the window refuses it in this mode.
     virtual bool refuses_calculator() const { return false; }
+    // An option of the render mode that belongs to this mode's own
+    // controls; false when the mode has no such option.
+    virtual bool apply_option(const QString& name, const QString& value) { return false; }
 };
 
 // A mode made of functions, for windows whose work lives in the window.

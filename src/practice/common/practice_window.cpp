@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "drawing/explanation/tekening_form.h"
 #include "formula/display_json.h"
 #include "formula/font_map.h"
 #include "formula/surface_pane.h"
@@ -32,26 +33,30 @@
 
 namespace cifrala {
 
-namespace {
-
-QToolButton* make_speed_button(QWidget* parent, const QString& name, Glyph glyph,
-                               const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(glyph_icon(glyph));
-    b->setIconSize(QSize(22, 22));
-    b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+SurfaceStyle cloud_style() {
+    SurfaceStyle s;
+    s.font = FontSpec{QStringLiteral("Verdana"), 24, false, Qt::red};
+    s.frame.start_x = 0;
+    s.frame.start_y = 0;
+    return s;
 }
-
-}  // namespace
 
 void fill_practice_yellow(QWidget* w) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 0));
     w->setPalette(pal);
+}
+
+QToolButton* make_speed_button(QWidget* parent, const QString& name, const QIcon& icon,
+                               const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(icon);
+    b->setIconSize(QSize(22, 22));
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QToolButton* make_text_button(QWidget* parent, const QString& name, const QString& caption) {
@@ -68,6 +73,14 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, in
     l->setObjectName(name);
     l->setFont(make_font(QStringLiteral("Verdana"), points, false));
     l->setWordWrap(true);
+    return l;
+}
+
+QLabel* make_reason_label(QWidget* parent, const QString& name, QRect at, int points) {
+    QLabel* l = make_label(parent, name, QString(), points);
+    l->setStyleSheet(QStringLiteral("color: #c00000;"));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(at);
     return l;
 }
 
@@ -173,11 +186,11 @@ void PracticeWindow::create_standard_controls() {
     register_text(level_group, TextKind::GroupBox, practice_tags::kLevelGroup);
     level_group->setVisible(config_.has_levels);
 
-    help_button =
-        make_speed_button(this, config_.help_button_name, Glyph::Help, QStringLiteral("Help"));
-    copy_button =
-        make_speed_button(this, config_.copy_button_name, Glyph::Copy, QStringLiteral("Copy"));
-    save_button = make_speed_button(this, config_.save_button_name, Glyph::SavePicture, QString());
+    help_button = make_speed_button(this, config_.help_button_name, glyph_icon(Glyph::Help),
+                                    QStringLiteral("Help"));
+    copy_button = make_speed_button(this, config_.copy_button_name, glyph_icon(Glyph::Copy),
+                                    QStringLiteral("Copy"));
+    save_button = make_speed_button(this, config_.save_button_name, glyph_icon(Glyph::SavePicture));
     connect(help_button, &QToolButton::clicked, this, [this] { help_click(); });
     connect(copy_button, &QToolButton::clicked, this, [this] {
         copy_surface();
@@ -302,17 +315,39 @@ void PracticeWindow::changeEvent(QEvent* event) {
 }
 
 void PracticeWindow::Button1Click() {
+    if (!before_new_exercise()) return;
     put_worksheet_back();
     hide_floating_panels();
     if (!config_.cover_sheet_stays) hide_cover_sheet();
     if (mode_) mode_->new_exercise();
-    raise_help();
+    after_new_exercise();
+    after_action();
 }
 
 void PracticeWindow::Button2Click() {
     if (!step_available()) return;
+    before_rekenstap();
+    if (config_.hide_next_while_stepping) Button1->hide();
     if (mode_) mode_->rekenstap();
+    after_rekenstap();
+    after_action();
+}
+
+void PracticeWindow::after_action() {
+    focus_next();
+    if (explanation_window_visible()) explanation_window()->raise();
     raise_help();
+}
+
+void PracticeWindow::focus_next() {
+    // A control the mode gave the focus (an answer field, a key) keeps it.
+    const QWidget* f = focusWidget();
+    if (f && f != Button1 && f != Button2 && f != this) return;
+    if (step_available()) {
+        Button2->setFocus();
+    } else if (next_available()) {
+        Button1->setFocus();
+    }
 }
 
 void PracticeWindow::Button3Click() {
@@ -366,6 +401,15 @@ SurfacePane* PracticeWindow::add_pane(SurfaceRole role, const QString& name, QSi
 
 void PracticeWindow::hint(int message, int row) {
     surface().toonhint(message, row);
+}
+
+void PracticeWindow::hint_with(int message, const QString& appended) {
+    Surface& s = surface();
+    if (message <= 0 || (s.hints_enabled && !s.hints_enabled())) {
+        s.toonhint(0);
+        return;
+    }
+    s.toonhinttxt_with(s.style().hint, msg(message) + appended);
 }
 
 void PracticeWindow::set_role(ControlRole role, QWidget* control,
@@ -453,6 +497,17 @@ bool PracticeWindow::shared_key(int key) {
     }
     raise_help();
     return true;
+}
+
+QToolButton* PracticeWindow::add_go_button(QWidget* panel, const QString& name,
+                                           const QString& caption, int tag, QRect at,
+                                           std::function<void()> clicked) {
+    QToolButton* b = make_text_button(panel, name, caption);
+    b->setFont(make_font(QStringLiteral("Verdana"), 10, true));
+    b->setGeometry(at);
+    connect(b, &QToolButton::clicked, this, std::move(clicked));
+    register_text(b, TextKind::SpeedButtonWithHint, tag, true);
+    return b;
 }
 
 void PracticeWindow::add_option_control(QAbstractButton* control) {

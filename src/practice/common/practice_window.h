@@ -35,6 +35,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -69,6 +70,8 @@ struct PracticeWindowConfig {
     QString next_caption = QStringLiteral("Volgende oefening");
     QString step_caption = QStringLiteral("Rekenstap");
     int step_tag = 855;  // the step button's text number
+    // "Rekenstap" hides "Volgende oefening" until the exercise is finished.
+    bool hide_next_while_stepping = false;
 };
 
 // One row of a window's calibration table: the control's top becomes
@@ -77,6 +80,9 @@ struct CalibratedControl {
     QPointer<QWidget> control;
     int offset = 40;
 };
+
+// The speech cloud's surface: "Verdana" 24 in red, the cursor at the top left.
+SurfaceStyle cloud_style();
 
 class PracticeWindow : public QDialog, public StepHost {
     Q_OBJECT
@@ -127,9 +133,22 @@ public:
     // empty when the topic can be opened.
     virtual QString unavailable_caption(int topic, int category) const { return {}; }
 
+    // The division choice the menu copies into `division_in_bites` (only a
+    // window that has one answers).
+    virtual std::optional<bool> division_bites() const { return std::nullopt; }
+    // A language was chosen in the menu: what creating the window set from
+    // the language, again.
+    virtual void language_confirmed() {}
+
     // --- shared handlers ---
-    void Button1Click();  // "Volgende oefening"
-    void Button2Click();  // "Rekenstap", when visible and enabled
+    // "Volgende oefening": what every window does (worksheet back, panels
+    // and cover sheet hidden), the window's hook before, the mode's new
+    // exercise, the window's hook after; then the focus goes to "Rekenstap"
+    // and the explanation and help windows come to the front.
+    void Button1Click();
+    // "Rekenstap", when it is visible and enabled (not while a step waits):
+    // the same frame around the mode's step.
+    void Button2Click();
     void Button3Click();  // "Stop": closes with modal result 1
     // Option controls: focus back to "Rekenstap" (else "Volgende oefening"),
     // help window to the front.
@@ -157,6 +176,9 @@ public:
     // A step can be taken now (by default: "Rekenstap" is shown and enabled).
     virtual bool step_available() const;
     bool next_available() const;
+    // The focus to "Rekenstap" when a step can be taken, else to "Volgende
+    // oefening"; a field or control that the mode gave the focus keeps it.
+    void focus_next();
 
     // What the render mode writes of the worked exercise: the worksheet's
     // picture and description (a window whose exercise stands on more than
@@ -176,6 +198,7 @@ public:
     using StepHost::surface;
     Surface& surface(SurfaceRole role) override;
     void hint(int message, int row = 0) override;
+    void hint_with(int message, const QString& appended) override;
     StepSequence& sequence() override { return sequence_; }
     int pause_ms() const override { return 0; }
     bool has_control(ControlRole role) const override;
@@ -193,6 +216,13 @@ protected:
     virtual void closing() {}
     // After finish(): what the window shows at the end of an exercise.
     virtual void finished() {}
+    // Around the mode's new exercise: before it (false: no new exercise,
+    // nothing changed; the window has told the pupil why) and after it.
+    virtual bool before_new_exercise() { return true; }
+    virtual void after_new_exercise() {}
+    // Around the mode's step.
+    virtual void before_rekenstap() {}
+    virtual void after_rekenstap() {}
 
     // A mode for the topic and category codes (kAnyCode matches any); a
     // null mode registers the topic as not built yet.
@@ -218,10 +248,14 @@ protected:
     // The speech cloud: a frameless floating panel that holds the cloud's
     // surface (SurfaceRole::Cloud), cleared, with the panel's "Hide" button
     // on top.
-    std::pair<FloatingPanel*, SurfacePane*> add_cloud_panel(const QString& panel_name,
-                                                            const QString& pane_name, QSize size,
-                                                            const SurfaceStyle& style);
+    std::pair<FloatingPanel*, SurfacePane*> add_cloud_panel(
+        const QString& panel_name, const QString& pane_name, QSize size = QSize(440, 230),
+        const SurfaceStyle& style = cloud_style());
     void hide_floating_panels();
+    // The go button of an own-exercise panel: bold caption, the text and
+    // hint of `tag`, never the focus.
+    QToolButton* add_go_button(QWidget* panel, const QString& name, const QString& caption, int tag,
+                               QRect at, std::function<void()> clicked);
     // An option control of the window: shared click and key handling.
     void add_option_control(QAbstractButton* control);
     // Any control that should react to Page Up and Page Down.
@@ -251,6 +285,9 @@ private:
     };
     void place_window();
     void create_standard_controls();
+    // After "Volgende oefening" and "Rekenstap": focus, explanation and
+    // help windows.
+    void after_action();
     void choose_mode();
     QWidget* role_control(ControlRole role) const;
 
@@ -274,9 +311,16 @@ private:
 // colour does not pass from the window to its children.
 void fill_practice_yellow(QWidget* w);
 
+// A picture button of the bottom row (22 x 22 picture, tooltip `hint`) that
+// never takes the focus from the answer fields.
+QToolButton* make_speed_button(QWidget* parent, const QString& name, const QIcon& icon,
+                               const QString& hint = QString());
 // A tool button that shows only its caption and never takes the focus from
 // the answer fields.
 QToolButton* make_text_button(QWidget* parent, const QString& name, const QString& caption);
+// The red label of an own-exercise panel that says why an exercise is
+// refused: wrapped, from the top left, at `points`.
+QLabel* make_reason_label(QWidget* parent, const QString& name, QRect at, int points = 10);
 // A label in the controls' font at `points`; long texts wrap.
 QLabel* make_label(QWidget* parent, const QString& name, const QString& text, int points);
 // Puts a one-line text on the label at `points`, or smaller where it would

@@ -136,6 +136,13 @@ std::unique_ptr<PracticeWindow> work_exercise(const RenderRequest& request, QStr
         if (error) *error = with_value(kUnknownTopic, request.topic);
         return nullptr;
     }
+    if (topic->refuse) {
+        const QString why = topic->refuse(options);
+        if (!why.isEmpty()) {
+            if (error) *error = why;
+            return nullptr;
+        }
+    }
     std::unique_ptr<PracticeWindow> window = topic->create(options);
     if (!window) return nullptr;
     seed_random(request.seed);
@@ -206,6 +213,7 @@ QStringList render_usage() {
         msg_param1 = t->name;
         if (t->description_message != 0) line += QStringLiteral("  ") + msg(t->description_message);
         lines << line;
+        if (t->usage_details) lines << t->usage_details();
     }
     return lines;
 }

@@ -47,6 +47,12 @@ struct RenderTopic {
     // of the explanation window). The picture and what it drew, or a null
     // picture and an error text.
     std::function<QImage(const RenderOptions&, QString* error, DisplayList* items)> draw;
+    // Why the complete options do not fit together (empty when they do),
+    // asked before `create`.
+    std::function<QString(const RenderOptions&)> refuse;
+    // Further usage lines below the topic's own (a topic that serves
+    // several topics lists them with their options).
+    std::function<QStringList()> usage_details;
 };
 
 void register_render_topic(RenderTopic topic);

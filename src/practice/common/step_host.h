@@ -59,6 +59,13 @@ public:
     // The hint line of the worksheet, on row `row` counted from the bottom;
     // n <= 0 only clears it.
     virtual void hint(int message, int row = 0) = 0;
+    // The hint line: message n followed by `appended` (a number or term the
+    // step worked out).
+    virtual void hint_with(int message, const QString& appended) = 0;
+    // Shows the explanation card of the exercise on the sheet, or draws it
+    // anew when it is shown (the card follows the step); a window without
+    // cards ignores it.
+    virtual void explain() {}
 
     // Work queued here runs in order; while it waits for a pause or an
     // animation, "Rekenstap" is disabled.

@@ -173,14 +173,10 @@ void TExpverglForm::begin(const ExpExercise& x) {
     worker_.begin(x);
     CheckBox1->show();
     refresh_powers();
-    Button2->setFocus();
-    if (explanation_window_visible()) explanation_window()->raise();
-    raise_help();
 }
 
 void TExpverglForm::rekenstap() {
     worker_.rekenstap();
-    if (explanation_window_visible()) explanation_window()->raise();
 }
 
 // --- the powers panel, the hint, the formulas ---

@@ -161,11 +161,8 @@ void TbreukenoefenenForm::create_selectors() {
         if (items.size() > 1) items[1] += QStringLiteral(" –");
     });
 
-    SpeedButton8 = new QToolButton(this);
-    SpeedButton8->setObjectName(QStringLiteral("SpeedButton8"));
-    SpeedButton8->setIcon(glyph_icon(Glyph::Previous));
-    SpeedButton8->setIconSize(QSize(22, 22));
-    SpeedButton8->setFocusPolicy(Qt::NoFocus);
+    SpeedButton8 =
+        make_speed_button(this, QStringLiteral("SpeedButton8"), glyph_icon(Glyph::Previous));
     SpeedButton8->setGeometry(898, top + 1, 30, 30);
     SpeedButton8->hide();
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
@@ -285,14 +282,9 @@ void TbreukenoefenenForm::create_fraction_fields() {
     for (QLineEdit* e : {Edit3, Edit4})
         register_text(e, TextKind::Edit, kDenominatorHintTag, true);
 
-    SpeedButton10 = make_text_button(Panel5, QStringLiteral("SpeedButton10"), QString());
-    SpeedButton10->setGeometry(6, 96, 160, 28);
-    connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
-    register_text(SpeedButton10, TextKind::SpeedButtonWithHint, kGoTag, true);
-    Label7 = make_label(Panel5, QStringLiteral("Label7"), QString(), 10);
-    Label7->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label7->setGeometry(6, 128, 340, 70);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SpeedButton10 = add_go_button(Panel5, QStringLiteral("SpeedButton10"), QString(), kGoTag,
+                                  QRect(6, 96, 160, 28), [this] { SpeedButton10Click(); });
+    Label7 = make_reason_label(Panel5, QStringLiteral("Label7"), QRect(6, 128, 340, 70));
 
     fraction_fields_ = new OwnExerciseFields(SpeedButton10, Label7, this);
     fraction_fields_->add_field(Edit6, false);
@@ -317,14 +309,9 @@ void TbreukenoefenenForm::create_simplification_fields() {
     Edit8 = make_edit(Panel8, QStringLiteral("Edit8"), QRect(56, 55, 80, 28));
     register_text(Edit7, TextKind::Edit, kNumeratorHintTag, true);
     register_text(Edit8, TextKind::Edit, kDenominatorHintTag, true);
-    SpeedButton11 = make_text_button(Panel8, QStringLiteral("SpeedButton11"), QString());
-    SpeedButton11->setGeometry(6, 96, 160, 28);
-    connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
-    register_text(SpeedButton11, TextKind::SpeedButtonWithHint, kGoTag, true);
-    Label8 = make_label(Panel8, QStringLiteral("Label8"), QString(), 10);
-    Label8->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label8->setGeometry(6, 128, 340, 70);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SpeedButton11 = add_go_button(Panel8, QStringLiteral("SpeedButton11"), QString(), kGoTag,
+                                  QRect(6, 96, 160, 28), [this] { SpeedButton11Click(); });
+    Label8 = make_reason_label(Panel8, QStringLiteral("Label8"), QRect(6, 128, 340, 70));
     Panel8->hide();
 
     simplification_fields_ = new OwnExerciseFields(SpeedButton11, Label8, this);

@@ -18,7 +18,6 @@
 #include "practice/integers/integers_style.h"
 #include "practice/integers/number_line_panel.h"
 #include "practice/integers/times_table_panel.h"
-#include "practice/long_division/division_style.h"
 #include "text/help.h"
 #include "text/messages.h"
 #include "text/notify.h"
@@ -81,8 +80,7 @@ TGehele_getallen_Form::TGehele_getallen_Form(QWidget* parent)
     create_own_exercise_panel();
     Panel5 = new NumberLinePanel(this, Image1->size());
     Panel8 = new TimesTablePanel(this);
-    std::tie(Panel7, Image7) = add_cloud_panel(QStringLiteral("Panel7"), QStringLiteral("Image7"),
-                                               QSize(440, 230), cloud_style());
+    std::tie(Panel7, Image7) = add_cloud_panel(QStringLiteral("Panel7"), QStringLiteral("Image7"));
     connect(Panel8, &TimesTablePanel::stop_requested, this, [this] { Button3Click(); });
     connect(Panel8, &TimesTablePanel::keyboard_requested, this, [this] {
         set_typing_target(this);
@@ -208,16 +206,9 @@ void TGehele_getallen_Form::create_own_exercise_panel() {
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { SpeedButton6Click(); });
 
     SpeedButton6 =
-        make_text_button(Panel4, QStringLiteral("SpeedButton6"), QStringLiteral("Reken uit"));
-    SpeedButton6->setFont(make_font(QStringLiteral("Verdana"), 10, true));
-    SpeedButton6->setGeometry(460, 14, 140, 34);
-    register_text(SpeedButton6, TextKind::SpeedButtonWithHint, kGoTag, true);
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-
-    Label45 = make_label(Panel4, QStringLiteral("Label45"), QString(), 10);
-    Label45->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label45->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label45->setGeometry(10, 54, 610, 64);
+        add_go_button(Panel4, QStringLiteral("SpeedButton6"), QStringLiteral("Reken uit"), kGoTag,
+                      QRect(460, 14, 140, 34), [this] { SpeedButton6Click(); });
+    Label45 = make_reason_label(Panel4, QStringLiteral("Label45"), QRect(10, 54, 610, 64));
     Label45->hide();
     refresh_placeholder();
 }

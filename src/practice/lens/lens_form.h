@@ -31,6 +31,7 @@ public:
     // What creating the window sets, again (a language was chosen in the
     // menu): the letters, the diagram's defaults, the group hidden.
     void set_up_again();
+    void language_confirmed() override { set_up_again(); }
 
     // --- handlers ---
     void SpeedButton4Click();   // "Exploreer dynamisch"

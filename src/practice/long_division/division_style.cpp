@@ -71,12 +71,4 @@ SurfaceStyle result_box_style() {
     return s;
 }
 
-SurfaceStyle cloud_style() {
-    SurfaceStyle s;
-    s.font = FontSpec{QStringLiteral("Verdana"), 24, false, Qt::red};
-    s.frame.start_x = 0;
-    s.frame.start_y = 0;
-    return s;
-}
-
 }  // namespace cifrala

@@ -19,6 +19,5 @@ HintStyle staartdeel_hint();
 SurfaceStyle division_style(bool chunk_lines);
 SurfaceStyle word_problem_style(int topic);
 SurfaceStyle result_box_style();
-SurfaceStyle cloud_style();
 
 }  // namespace cifrala

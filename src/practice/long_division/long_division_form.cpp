@@ -133,11 +133,8 @@ void TStaartdeelForm::create_method_controls() {
     register_text(RadioButton6, TextKind::RadioButton, kBothTag);
     register_text(GroupBox2, TextKind::GroupBox, kMethodGroupTag);
 
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setIcon(glyph_icon(Glyph::Previous));
-    SpeedButton4->setIconSize(QSize(22, 22));
-    SpeedButton4->setFocusPolicy(Qt::NoFocus);
+    SpeedButton4 =
+        make_speed_button(this, QStringLiteral("SpeedButton4"), glyph_icon(Glyph::Previous));
     SpeedButton4->hide();
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     register_text(SpeedButton4, TextKind::HintOnly, kPreviousTag, true);
@@ -178,16 +175,9 @@ void TStaartdeelForm::create_own_exercise_panel() {
     colon->setGeometry(140, 36, 30, 30);
 
     SpeedButton6 =
-        make_text_button(Panel4, QStringLiteral("SpeedButton6"), QStringLiteral("Reken uit"));
-    SpeedButton6->setFont(make_font(QStringLiteral("Verdana"), 10, true));
-    SpeedButton6->setGeometry(10, 76, 160, 28);
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    register_text(SpeedButton6, TextKind::SpeedButtonWithHint, kGoTag, true);
-
-    Label5 = make_label(Panel4, QStringLiteral("Label5"), QString(), 10);
-    Label5->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5->setGeometry(10, 110, 310, 72);
+        add_go_button(Panel4, QStringLiteral("SpeedButton6"), QStringLiteral("Reken uit"), kGoTag,
+                      QRect(10, 76, 160, 28), [this] { SpeedButton6Click(); });
+    Label5 = make_reason_label(Panel4, QStringLiteral("Label5"), QRect(10, 110, 310, 72));
 
     own_fields_ = new OwnExerciseFields(SpeedButton6, Label5, this);
     own_fields_->accept_expressions();  // the pupil may type "3*7" or "144/12"
@@ -198,8 +188,7 @@ void TStaartdeelForm::create_own_exercise_panel() {
 }
 
 void TStaartdeelForm::create_cloud_and_result_box() {
-    std::tie(Panel3, Image3) = add_cloud_panel(QStringLiteral("Panel3"), QStringLiteral("Image3"),
-                                               QSize(440, 230), cloud_style());
+    std::tie(Panel3, Image3) = add_cloud_panel(QStringLiteral("Panel3"), QStringLiteral("Image3"));
 
     GroupBox3 = add_floating_panel(QStringLiteral("GroupBox3"));
     GroupBox3->set_top_margin(kResultBoxTopMargin);

@@ -36,6 +36,7 @@ public:
     void hide_division_options();
     // The "Happen" radio button (the menu copies it to division_in_bites).
     bool bites_chosen() const;
+    std::optional<bool> division_bites() const override { return bites_chosen(); }
     void apply_preset(Preset preset) override;
 
     // --- handlers ---

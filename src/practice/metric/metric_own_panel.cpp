@@ -116,18 +116,12 @@ void TMetrieke_stelsel_Form::create_own_exercise_panel() {
     });
     add_shared_keys(Edit1);
 
-    SpeedButton5 =
-        make_text_button(Panel6, QStringLiteral("SpeedButton5"), QStringLiteral("Maak de opgave"));
-    SpeedButton5->setFont(make_font(QStringLiteral("Verdana"), 10, true));
-    SpeedButton5->setGeometry(kColumnX + 210, 122, 150, 30);
-    register_text(SpeedButton5, TextKind::SpeedButtonWithHint, metric_tags::kOwnGo, true);
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-
-    Label6 = panel_label(Panel6, QStringLiteral("Label6"), QString(), 9);
-    Label6->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label6->setWordWrap(true);
+    SpeedButton5 = add_go_button(
+        Panel6, QStringLiteral("SpeedButton5"), QStringLiteral("Maak de opgave"),
+        metric_tags::kOwnGo, QRect(kColumnX + 210, 122, 150, 30), [this] { SpeedButton5Click(); });
+    Label6 =
+        make_reason_label(Panel6, QStringLiteral("Label6"), QRect(kColumnX + 368, 114, 306, 50), 9);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label6->setGeometry(kColumnX + 368, 114, 306, 50);
     // A new language gives the reason in that language.
     add_language_listener(this, [this] { validate_own_value(); });
     validate_own_value();

@@ -18,7 +18,6 @@
 
 #include "formula/surface_pane.h"
 #include "practice/common/floating_panel.h"
-#include "practice/long_division/division_style.h"
 #include "practice/multitopic/diffketting_form.h"
 #include "practice/multitopic/multitopic_texts.h"
 
@@ -31,23 +30,23 @@ namespace {
 constexpr int kBottomRow = 683;
 constexpr int kListWidth = 128;
 constexpr int kListHeight = 24;
-constexpr int kSinusoidTypes = 14;
+constexpr int kSinusoidTypeCount = 14;
 
 // The sinusoid formula types of the trigonometric equations.
-const char* const kSinusoidTypeItems[kSinusoidTypes] = {" 1)     a sin ( x ) + d ",
-                                                        " 2)     a cos ( x ) + d ",
-                                                        " 3)     sin ( b x ) ",
-                                                        " 4)     cos ( b x ) ",
-                                                        " 5)     a sin ( b x ) + d ",
-                                                        " 6)     a cos ( b x ) + d ",
-                                                        " 7)     sin ( x - c ) ",
-                                                        " 8)     cos ( x - c ) ",
-                                                        " 9)     a sin ( b ( x - c )) + d ",
-                                                        "10)    a cos ( b ( x - c )) + d ",
-                                                        "11)    tan ( b x ) ",
-                                                        "12)    a tan ( b ( x - c )) + d ",
-                                                        "13)    sin = cos ",
-                                                        "14)    sin cos tan"};
+const char* const kSinusoidTypeItems[kSinusoidTypeCount] = {" 1)     a sin ( x ) + d ",
+                                                            " 2)     a cos ( x ) + d ",
+                                                            " 3)     sin ( b x ) ",
+                                                            " 4)     cos ( b x ) ",
+                                                            " 5)     a sin ( b x ) + d ",
+                                                            " 6)     a cos ( b x ) + d ",
+                                                            " 7)     sin ( x - c ) ",
+                                                            " 8)     cos ( x - c ) ",
+                                                            " 9)     a sin ( b ( x - c )) + d ",
+                                                            "10)    a cos ( b ( x - c )) + d ",
+                                                            "11)    tan ( b x ) ",
+                                                            "12)    a tan ( b ( x - c )) + d ",
+                                                            "13)    sin = cos ",
+                                                            "14)    sin cos tan"};
 
 // Radio buttons side by side in `box`, named and with their captions.
 std::vector<QRadioButton*> radio_row(
@@ -105,13 +104,7 @@ void TdiffkettingForm::create_type_lists() {
                      {"1   Lijnsymmetrie", "2   Puntsymmetrie"});
     ComboBox9 = list(QStringLiteral("ComboBox9"), kSymmetricFunctions,
                      {"1   Veeltermfunctie", "2   Goniometrische functie"});
-    // Function types 3 to 6 have no levels; the sinusoid has its structure.
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] {
-        const int type = list_value(ComboBox5);
-        hint_check->setVisible(type != 3);
-        level_group->setVisible(type < 3);
-        if (type == 3) GroupBox3->show();
-    });
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { function_type_changed(); });
 
     Panel6 = new QFrame(GroupBox2);
     Panel6->setObjectName(QStringLiteral("Panel6"));
@@ -261,22 +254,45 @@ void TdiffkettingForm::create_strips_and_cloud() {
     Label12->hide();
     Panel12->hide();
 
-    std::tie(Panel3, Image3) = add_cloud_panel(QStringLiteral("Panel3"), QStringLiteral("Image3"),
-                                               QSize(440, 230), cloud_style());
+    std::tie(Panel3, Image3) = add_cloud_panel(QStringLiteral("Panel3"), QStringLiteral("Image3"));
 }
 
 void TdiffkettingForm::map_roles() {
     set_role(ControlRole::Cloud, Panel3);
 }
 
-void TdiffkettingForm::fill_calibration_table() {
+void TdiffkettingForm::declare_topic_controls() {
+    namespace tc = topic_controls;
+    const int row = 40;  // the bottom row's offset in the calibration table
+    controls_ = {
+        {tc::kSinusoidTypes, {ComboBox1}, false, true, 0},
+        {tc::kOperations, {ComboBox2}, false, true, 0},
+        {tc::kPercentMethods, {ComboBox4}, false, true, 0},
+        {tc::kFunctionTypes, {ComboBox5}, false, true, 0},
+        {tc::kDomainTypes, {ComboBox6}, false, true, 0},
+        {tc::kSolveTypes, {ComboBox7}, false, true, 0},
+        {tc::kSymmetryTypes, {ComboBox8, ComboBox9}, false, true, 0},
+        {tc::kSequenceTypes, {Panel6, Panel7}, false, true, 0},
+        {tc::kApproach, {GroupBox5}, false, false, row},
+        {tc::kLinearOptions, {CheckBox3}, false, false, row},
+        {tc::kLinearOptions, {CheckBox6}, false, false, 20},
+        {tc::kNone, {CheckBox7}, false, false, 20},  // "Noemer uitwerken": no topic shows it
+        {tc::kExact, {CheckBox8}, false, false, row},
+        {tc::kStructure, {GroupBox3}, false, false, 0},
+        {tc::kBottomStrip, {Panel8}, false, false, row},
+        {tc::kDecimals, {Panel5}, false, false, 36},
+        {tc::kNoLevel, {level_group}, true, false, row},
+        {tc::kNoHelp, {help_button}, true, false, row},
+        {tc::kNoCopy, {copy_button}, true, false, row},
+    };
     std::vector<CalibratedControl> t;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Button1, Button2, Button3, hint_check, level_group, help_button, copy_button,
-             save_button, GroupBox2, GroupBox5, CheckBox3, CheckBox8, Panel8})
-        t.push_back({w, 40});
-    t.push_back({CheckBox6, 20});
-    t.push_back({CheckBox7, 20});
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, hint_check,
+                                                      save_button, GroupBox2})
+        t.push_back({w, row});
+    for (const TopicControl& c : controls_)
+        if (c.calibration_offset > 0)
+            for (QWidget* w : c.widgets)
+                t.push_back({w, c.calibration_offset});
     set_calibration_table(std::move(t));
 }
 
@@ -284,12 +300,13 @@ void TdiffkettingForm::fill_calibration_table() {
 // else just above the bottom row.
 void TdiffkettingForm::place_type_group() {
     int x = 6;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox4, ComboBox5, ComboBox6,
-                                         ComboBox7, ComboBox8, ComboBox9, Panel6, Panel7}) {
-        if (w->isHidden()) continue;
-        w->move(x, 14);
-        x += w->width() + 6;
+    for (const TopicControl& c : controls_) {
+        if (!c.in_type_group) continue;
+        for (QWidget* w : c.widgets) {
+            if (w->isHidden()) continue;
+            w->move(x, 14);
+            x += w->width() + 6;
+        }
     }
     const int width = std::max(60, x);
     const bool beside = width <= level_group->x() - 380 || level_group->isHidden();

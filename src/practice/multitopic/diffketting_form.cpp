@@ -17,9 +17,11 @@
 #include "practice/multitopic/multitopic_mode.h"
 #include "practice/multitopic/multitopic_style.h"
 #include "practice/multitopic/multitopic_texts.h"
+#include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
 #include "text/help.h"
 #include "text/messages.h"
+#include "text/notify.h"
 #include "util/number_settings.h"
 #include "util/selection.h"
 
@@ -30,7 +32,6 @@ using namespace multitopic_messages;
 
 namespace {
 
-constexpr int kBottomRow = 683;
 constexpr int kCoverDistance = 80;
 
 PracticeWindowConfig diffketting_config() {
@@ -39,17 +40,12 @@ PracticeWindowConfig diffketting_config() {
     c.class_name = QStringLiteral("TdiffkettingForm");
     c.title = QStringLiteral("Cifrala");
     c.surface_rect = QRect(1, 1, 1014, 678);
-    c.surface_style = diffketting_style(kAnyCode, kAnyCode, 26, false);
+    c.surface_style = diffketting_style(SheetFrame::Top, 26, false);
     c.cover_distance = kCoverDistance;
     c.cover_drag_limit = 0;  // the pupil may drag it up to the worksheet's top edge
     c.cover_sheet_name = QStringLiteral("Panel1");
+    c.hide_next_while_stepping = true;
     return c;
-}
-
-// Topics that do not open the explanation window by themselves.
-bool without_explanation(int topic) {
-    static const int topics[] = {8, 27, 34, 35, 36, 38, 43, 44, 63, 64, 65};
-    return std::find(std::begin(topics), std::end(topics), topic) != std::end(topics);
 }
 
 }  // namespace
@@ -64,7 +60,7 @@ TdiffkettingForm::TdiffkettingForm(QWidget* parent) : PracticeWindow(diffketting
     create_structure_group();
     create_strips_and_cloud();
     map_roles();
-    fill_calibration_table();
+    declare_topic_controls();
 
     root_table_ = load_root_table();
     add_modes();
@@ -77,10 +73,10 @@ TdiffkettingForm::~TdiffkettingForm() = default;
 
 void TdiffkettingForm::add_modes() {
     for (const TopicRow& row : topic_rows()) {
-        const TopicRoutines* routines = find_topic_routines(row.name);
+        const TopicRegistration* r = find_topic_registration(row);
         std::unique_ptr<PracticeMode> mode;
-        if (routines && routines->make_worker && (!row.needs_root_table || root_table_.loaded()))
-            mode = std::make_unique<MultiTopicMode>(*this, row, *routines);
+        if (r && (!row.needs_root_table || root_table_.loaded()))
+            mode = std::make_unique<MultiTopicMode>(*this, row, *r);
         add_mode(row.name, row.topic, row.category, std::move(mode));
     }
 }
@@ -131,11 +127,36 @@ int TdiffkettingForm::list_value(const QComboBox* box) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+TopicChoices TdiffkettingForm::choices() const {
+    TopicChoices c;
+    c.level = level();
+    c.topic = topic_alias(selection.topic_code);
+    c.category = selection.category_code;
+    c.solve_as_equation = selection.solve_as_equation;
+    c.integration_kind = selection.integration_kind;
+    c.function_type_preset = selection.function_type_preset;
+    // The "Type" list the topic shows (the symmetry topic shows two).
+    for (const QComboBox* box :
+         {ComboBox1, ComboBox2, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+        if (box->isVisibleTo(this)) c.type = list_value(box);
+    c.family = list_value(ComboBox9);
+    c.geometric = RadioButton12->isChecked();
+    c.first_rank = Edit13->text();
+    c.decimals = ComboBox3->currentIndex();
+    c.exact = CheckBox8->isChecked();
+    c.balance_method = CheckBox3->isChecked();
+    c.with_brackets = CheckBox6->isChecked();
+    c.approach = RadioButton10->isChecked() ? 2 : 1;
+    c.structure = RadioButton4->isChecked() ? 1 : 2;
+    c.functions = RadioButton6->isChecked() ? 1 : RadioButton7->isChecked() ? 2 : 3;
+    return c;
+}
+
 // --- showing ---
 
-void TdiffkettingForm::use_topic_style(const TopicRow& row, int topic, int category) {
+void TdiffkettingForm::use_topic_style(const TopicRow& row) {
     Surface& s = surface();
-    const SurfaceStyle style = diffketting_style(topic, category, row.font_size, row.courier);
+    const SurfaceStyle style = diffketting_style(row);
     s.set_style(style);
     s.set_font(style.font);
     s.stored_line_unit = row.line_unit;
@@ -143,17 +164,12 @@ void TdiffkettingForm::use_topic_style(const TopicRow& row, int topic, int categ
 }
 
 void TdiffkettingForm::FormShow(const TopicRow& row) {
-    CheckBox8->hide();
     help_button->setVisible(!Panel8->isVisibleTo(this));
-    use_topic_style(row, selection.topic_code, selection.category_code);
+    use_topic_style(row);
     surface().clearimage();
     settings_while_shown().set_decimals(2);
     msg_number = -1;
-    if (row.topic == 63) {
-        GroupBox3->show();
-        level_group->hide();
-    }
-    if (row.topic == 24 || row.topic == 35) {
+    if (row.controls & topic_controls::kDecimals) {
         settings_while_shown().set_fixed_decimals(true);
         settings_while_shown().set_exact_fractions(false);
         settings_while_shown().set_exact_roots(false);
@@ -165,75 +181,118 @@ void TdiffkettingForm::FormShow(const TopicRow& row) {
 }
 
 void TdiffkettingForm::show_topic_controls(const TopicRow& row) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ComboBox1, ComboBox2, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8, ComboBox9,
-             Panel5, Panel6, Panel7, GroupBox2, GroupBox5, CheckBox3, CheckBox7, CheckBox6})
-        w->hide();
-    level_group->show();
-    copy_button->show();
-    const unsigned c = row.controls;
-    const std::pair<unsigned, std::vector<QWidget*>> lists[] = {
-        {kSinusoidTypes, {ComboBox1}},
-        {kOperations, {ComboBox2}},
-        {kPercentMethods, {ComboBox4}},
-        {kFunctionTypes, {ComboBox5}},
-        {kDomainTypes, {ComboBox6}},
-        {kSolveTypes, {ComboBox7}},
-        {kSymmetryTypes, {ComboBox8, ComboBox9}},
-        {kSequenceTypes, {Panel6, Panel7}}};
     bool any_list = false;
-    for (const auto& [flag, widgets] : lists) {
-        if (!(c & flag)) continue;
-        any_list = true;
-        for (QWidget* w : widgets)
-            w->show();
+    for (const TopicControl& c : controls_) {
+        const bool flagged = (row.controls & c.flag) != 0;
+        const bool visible = c.hides ? !flagged : flagged;
+        for (QWidget* w : c.widgets)
+            w->setVisible(visible);
+        any_list = any_list || (visible && c.in_type_group);
     }
-    if (c & kNoLevel) level_group->hide();
-    if (c & kApproach) GroupBox5->show();
-    if (c & kLinearOptions) {
-        CheckBox3->show();
-        CheckBox6->show();
-    }
-    if (c & kExact) CheckBox8->show();
-    if (c & kStructure) GroupBox3->show();
-    if (c & kBottomStrip) {
-        Panel8->show();
+    if (row.controls & topic_controls::kBottomStrip) {
         Panel8->raise();
         Button3->raise();
     }
-    if (c & kNoHelp) help_button->hide();
-    if (c & kNoCopy) copy_button->hide();
-    if (c & kDecimals) {
-        const int top =
-            calibrated_bottom < 0 ? (row.topic == 35 ? 642 : kBottomRow + 1) : Panel5->y();
-        Panel5->move(row.topic == 35 ? 786 : 410, top);
-        Panel5->show();
+    if (row.controls & topic_controls::kDecimals) {
+        const int top = calibrated_bottom < 0 ? row.decimals_top : Panel5->y();
+        Panel5->move(row.decimals_left, top);
         Panel5->raise();
     }
-    if (row.topic == 33) {
+    if (row.controls & topic_controls::kFunctionTypes) {
         if (!selection.function_type_preset) ComboBox5->setCurrentIndex(0);
-        const int type = list_value(ComboBox5);
-        if (type >= 3 && type <= 5) level_group->hide();
+        function_type_changed();
     }
+    GroupBox2->setVisible(any_list);
     if (any_list) {
         place_type_group();
-        GroupBox2->show();
         GroupBox2->raise();
     }
 }
 
+// A function type without levels hides the level group; the type drawn
+// with the structure group hides "Toon hint" and shows the group.
+void TdiffkettingForm::function_type_changed() {
+    const MultiTopicMode* m = topic_mode();
+    if (!m || !(m->row().controls & topic_controls::kFunctionTypes)) return;
+    const TopicRow& row = m->row();
+    const int type = list_value(ComboBox5);
+    const auto& without = row.types_without_level;
+    level_group->setVisible(std::find(without.begin(), without.end(), type) == without.end());
+    const bool structure = row.structure_type != 0 && type == row.structure_type;
+    hint_check->setVisible(!structure);
+    if (structure) GroupBox3->show();
+}
+
 void TdiffkettingForm::showing() {
+    const MultiTopicMode* m = topic_mode();
+    if (m) FormShow(m->row());
     sequence().cancel();
     hide_floating_panels();
     hide_cover_sheet();
-    if (start_on_show_ && mode()) Button1Click();
+    if (!start_on_show_ || !m) return;
+    for (const auto& [name, value] : start_options_)
+        set_option(m->row(), name, value);
+    Button1Click();
+}
+
+void TdiffkettingForm::start_on_show(std::vector<std::pair<QString, QString>> options) {
+    start_on_show_ = true;
+    start_options_ = std::move(options);
+}
+
+bool TdiffkettingForm::set_option(const TopicRow& row, const QString& name, const QString& value) {
+    const std::vector<TopicOption> options = options_of(row);
+    const auto o = std::find_if(options.begin(), options.end(),
+                                [&](const TopicOption& t) { return t.name == name; });
+    if (o == options.end() || (!o->values.isEmpty() && !o->values.contains(value))) return false;
+    const int n = value.toInt();
+    auto list = [&](unsigned flags, int which) -> QComboBox* {
+        for (const TopicControl& c : controls_)
+            if ((c.flag & flags) && c.in_type_group && which < int(c.widgets.size()))
+                return qobject_cast<QComboBox*>(c.widgets[which]);
+        return nullptr;
+    };
+    using namespace topic_controls;
+    QComboBox* box = nullptr;
+    if (name == QLatin1String("type")) {
+        box = list(row.controls, 0);
+    } else if (name == QLatin1String("family")) {
+        box = list(row.controls & kSymmetryTypes, 1);
+    } else if (name == QLatin1String("decimals")) {
+        ComboBox3->setCurrentIndex(n);
+        settings_while_shown().set_decimals(n);
+    } else if (name == QLatin1String("sequence")) {
+        (value == QLatin1String("geometric") ? RadioButton12 : RadioButton11)->setChecked(true);
+    } else if (name == QLatin1String("rank")) {
+        Edit13->setText(value);
+    } else if (name == QLatin1String("exact")) {
+        CheckBox8->setChecked(n == 1);
+    } else if (name == QLatin1String("balance")) {
+        CheckBox3->setChecked(n == 1);
+    } else if (name == QLatin1String("brackets")) {
+        CheckBox6->setChecked(n == 1);
+    } else if (name == QLatin1String("approach")) {
+        (n == 2 ? RadioButton10 : RadioButton9)->setChecked(true);
+    } else if (name == QLatin1String("structure")) {
+        (n == 1 ? RadioButton4 : RadioButton5)->setChecked(true);
+    } else if (name == QLatin1String("functions")) {
+        (n == 1 ? RadioButton6 : n == 2 ? RadioButton7 : RadioButton8)->setChecked(true);
+    } else if (name == QLatin1String("equation")) {
+        selection.solve_as_equation = n == 1;
+    }
+    if (name == QLatin1String("type") || name == QLatin1String("family")) {
+        if (!box || n < 1 || n > box->count()) return false;
+        box->setCurrentIndex(n - 1);
+    }
+    return true;
 }
 
 // --- an exercise ---
 
-bool TdiffkettingForm::opens_explanation(int topic) const {
+bool TdiffkettingForm::opens_explanation(const TopicRow& row) const {
     if (!isVisible()) return false;
-    return topic == 33 || (program_options.show_theory_windows && !without_explanation(topic));
+    return row.explains == Explains::Always ||
+           (row.explains == Explains::WithTheoryOption && program_options.show_theory_windows);
 }
 
 // On a screen larger than the window's design the card at the lower right
@@ -247,59 +306,49 @@ void TdiffkettingForm::keep_card_off_the_buttons(QWidget& card) const {
     card.move(card.x(), std::max(0, row.top() - at.height() - 2));
 }
 
-void TdiffkettingForm::focus_next() {
-    if (step_available()) {
-        Button2->setFocus();
-    } else if (next_available()) {
-        Button1->setFocus();
+bool TdiffkettingForm::before_new_exercise() {
+    MultiTopicMode* m = topic_mode();
+    if (!m) return true;
+    const TopicChoices c = m->next_choices(choices());
+    const QString refusal = m->topic_worker().refusal(c);
+    if (!refusal.isEmpty()) {
+        show_message(refusal);
+        return false;
     }
-}
-
-void TdiffkettingForm::start_exercise(MultiTopicMode& mode) {
-    structure_ = RadioButton4->isChecked() ? 1 : 2;
-    functions_ = RadioButton6->isChecked() ? 1 : RadioButton7->isChecked() ? 2 : 3;
+    m->prepare(c);
     GroupBox3->hide();
     Panel12->hide();
-    if (selection.topic_code == 25) selection.topic_code = 1;
-    const TopicChoices choices = mode.next_choices(level());
-    if (choices.topic != selection.topic_code) selection.topic_code = choices.topic;
+    selection.topic_code = c.topic;
     hide_explanation_window();
-    use_topic_style(mode.row(), choices.topic, choices.category);
+    const TopicRow* drawn = find_topic_row(c.topic, c.category);
+    use_topic_style(drawn ? *drawn : m->row());
     surface().clearimage();
-    TopicWorker& worker = mode.topic_worker();
-    worker.parameter_count = 0;
-    worker.generate(choices);
-    if (choices.topic != 34 && choices.topic != 35) worker.show_step();
-    if (opens_explanation(choices.topic)) {
-        TtekeningForm* card = explanation_window();
-        card->set_reference_window(this);
-        // The card comes beside the worksheet; the keys stay with the window.
-        card->setAttribute(Qt::WA_ShowWithoutActivating);
-        const TopicWorker* w = &worker;
-        card->show_for(this, [w] { return w->explanation_values(); });
-        keep_card_off_the_buttons(*card);
-        activateWindow();
-    }
-    if (!worker.finished) show_step_button();
-    focus_next();
+    return true;
 }
 
-void TdiffkettingForm::next_step(MultiTopicMode& mode) {
-    Button1->hide();
-    mode.topic_worker().rekenstap();
-    focus_next();
-    if (explanation_window_visible()) explanation_window()->raise();
+void TdiffkettingForm::after_new_exercise() {
+    MultiTopicMode* m = topic_mode();
+    if (!m) return;
+    if (opens_explanation(m->row())) explain();
+    if (!m->topic_worker().finished) show_step_button();
+}
+
+void TdiffkettingForm::explain() {
+    const TopicWorker* w = topic_worker();
+    if (!w || !isVisible()) return;
+    TtekeningForm* card = explanation_window();
+    card->set_reference_window(this);
+    // The card comes beside the worksheet; the keys stay with the window.
+    card->setAttribute(Qt::WA_ShowWithoutActivating);
+    card->show_for(this, [w] { return w->explanation_values(); });
+    keep_card_off_the_buttons(*card);
+    card->raise();
+    activateWindow();
 }
 
 void TdiffkettingForm::hint(int message, int row) {
     if (row > 0) {
         surface().toonhint_with(diffketting_hint_row(), message, row);
-        return;
-    }
-    const TopicWorker* w = topic_worker();
-    if (message > 0 && w && w->parameter_count > 0) {
-        if (hint_check->isChecked())
-            surface().toonhinttxt_with(surface().style().hint, msg(message) + msg_param1);
         return;
     }
     PracticeWindow::hint(message, row);
@@ -313,8 +362,11 @@ void TdiffkettingForm::closing() {
     selection.category_code = -1;
     selection.topic_code = -1;
     hide_explanation_window();
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox2, CheckBox3, CheckBox6, Panel5,
-                                                      Panel6, Panel7, Panel8, Panel12, Label12})
+    for (const TopicControl& c : controls_)
+        if (!c.hides)
+            for (QWidget* w : c.widgets)
+                w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox2, Panel8, Panel12, Label12})
         w->hide();
     level_group->show();
     Edit13->setEnabled(true);

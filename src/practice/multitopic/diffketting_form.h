@@ -1,13 +1,16 @@
 #pragma once
 // The multi-topic window: one practice window for some forty upper-school
 // topics, chosen by the topic and category codes of the menu. Each topic is
-// a row of the topic table (topic_table.h) worked by the routines its group
-// registers (topic_routines.h); the window sets itself up for the row when
-// it is shown (FormShow) and leaves the worksheet empty until "Volgende
-// oefening". It also reads the table of root equations ("awortel.txt") once
-// when it is created.
+// a row of the topic table (topic_table.h) and a registered worker
+// (topic_routines.h); the window sets itself up for the row when it is
+// shown (FormShow) and leaves the worksheet empty until "Volgende
+// oefening". The controls a topic shows are declared once, by their flag,
+// in the window's control table. It also reads the table of root equations
+// ("awortel.txt") once when it is created.
 #include <QPointer>
 
+#include <utility>
+#include <vector>
 #include "practice/common/practice_window.h"
 #include "practice/multitopic/root_table.h"
 #include "practice/multitopic/topic_table.h"
@@ -37,28 +40,41 @@ public:
     // --- the frame ---
     // Showing the window for a topic: controls, worksheet, no exercise yet.
     void FormShow(const TopicRow& row);
-    // "Volgende oefening" after what all topics share (panels and cover sheet
-    // hidden): generation, the exercise written, "Rekenstap" shown.
-    void start_exercise(MultiTopicMode& mode);
-    // "Rekenstap": the next step of the exercise.
-    void next_step(MultiTopicMode& mode);
-    // The hint line; with the worker's parameter count above 0 the first
-    // message parameter follows the message.
+    // The hint line; rows above it (row > 0) in the size of the worksheet.
     void hint(int message, int row = 0) override;
+    // Shows the explanation card of the exercise, or draws it anew.
+    void explain() override;
 
     // --- state ---
     const RootTable& root_table() const { return root_table_; }
     MultiTopicMode* topic_mode() const;
     const TopicWorker* topic_worker() const;
-    // The choices of the structure group taken by the last new exercise:
-    // structure 1 or 2; functions 1 "alleen sin", 2 "sin en cos", 3 all four.
-    int structure_choice() const { return structure_; }
-    int functions_choice() const { return functions_; }
+    // Everything the pupil chose in the window and the menu, as the next
+    // exercise reads it.
+    TopicChoices choices() const;
     // The value of a "Type" list: the number in front of its text (0 when
     // there is none).
     static int list_value(const QComboBox* box);
-    // Starts an exercise as soon as the window is shown (render mode).
-    void set_start_on_show(bool on) { start_on_show_ = on; }
+    // Sets an option of the row's topic as the render mode names it
+    // (topic_options.h); false for a name the topic does not have or a
+    // value it does not take.
+    bool set_option(const TopicRow& row, const QString& name, const QString& value);
+    // Render mode: as soon as the window is shown, the options are set and
+    // an exercise is started.
+    void start_on_show(std::vector<std::pair<QString, QString>> options);
+
+    // A control the topics show, declared once: the flag of the rows that
+    // show it (or hide it: the standard controls), its widgets, whether it
+    // stands in the group "Type", and its offset in the calibration table
+    // (0: it is not moved by the calibration).
+    struct TopicControl {
+        unsigned flag = 0;
+        std::vector<QWidget*> widgets;
+        bool hides = false;  // the flag hides the widgets (else shows them)
+        bool in_type_group = false;
+        int calibration_offset = 0;
+    };
+    const std::vector<TopicControl>& topic_controls() const { return controls_; }
 
     // --- controls (component names as objectName) ---
     QGroupBox* GroupBox2;  // "Type"
@@ -103,6 +119,8 @@ public:
 protected:
     void showing() override;
     void closing() override;
+    bool before_new_exercise() override;
+    void after_new_exercise() override;
     // Closing other than by "Stop" also hides the structure group.
     void reject() override;
 
@@ -111,20 +129,20 @@ private:
     void create_option_controls();
     void create_structure_group();
     void create_strips_and_cloud();
+    void declare_topic_controls();
     void add_modes();
     void map_roles();
-    void fill_calibration_table();
     void place_type_group();
-    void use_topic_style(const TopicRow& row, int topic, int category);
+    void use_topic_style(const TopicRow& row);
     void show_topic_controls(const TopicRow& row);
-    bool opens_explanation(int topic) const;
-    void focus_next();
+    void function_type_changed();
+    bool opens_explanation(const TopicRow& row) const;
     void keep_card_off_the_buttons(QWidget& card) const;
 
     RootTable root_table_;
+    std::vector<TopicControl> controls_;
     bool start_on_show_ = false;
-    int structure_ = 2;
-    int functions_ = 2;
+    std::vector<std::pair<QString, QString>> start_options_;
 };
 
 }  // namespace cifrala

@@ -1,35 +1,30 @@
 #include "practice/multitopic/multitopic_mode.h"
 
-#include "practice/multitopic/diffketting_form.h"
 #include "util/selection.h"
 
 namespace cifrala {
 
-MultiTopicMode::MultiTopicMode(TdiffkettingForm& window, const TopicRow& row,
-                               const TopicRoutines& routines)
-    : w_(window), row_(row), routines_(routines), worker_(routines.make_worker(window)) {}
+MultiTopicMode::MultiTopicMode(StepHost& host, const TopicRow& row,
+                               const TopicRegistration& registration)
+    : row_(row), draw_(registration.draw), worker_(registration.make_worker(host)) {}
 
 Caption MultiTopicMode::title() const {
     return {TextKind::Message, title_message(selection)};
 }
 
-void MultiTopicMode::set_up() {
-    w_.FormShow(row_);
-}
-
 void MultiTopicMode::new_exercise() {
-    w_.start_exercise(*this);
+    worker_->generate(choices_);
+    if (!row_.written_at_generation) worker_->show_step();
 }
 
 void MultiTopicMode::rekenstap() {
-    w_.next_step(*this);
+    worker_->rekenstap();
 }
 
-TopicChoices MultiTopicMode::next_choices(int level) const {
-    TopicChoices c{level, selection.topic_code, selection.category_code};
+TopicChoices MultiTopicMode::next_choices(TopicChoices c) const {
     if (row_.topic != kAnyCode) c.topic = row_.topic;
     if (row_.category != kAnyCode) c.category = row_.category;
-    return routines_.draw ? routines_.draw(c) : c;
+    return draw_ ? draw_(c) : c;
 }
 
 }  // namespace cifrala

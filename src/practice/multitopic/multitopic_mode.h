@@ -1,6 +1,8 @@
 #pragma once
 // A topic of the multi-topic window as the window's mode: its row of the
-// topic table and the worker that its routines make.
+// topic table and the worker its registration makes. The window sets itself
+// up for the row and prepares each new exercise (choices, worksheet) before
+// the mode generates it.
 #include <memory>
 
 #include "practice/common/practice_mode.h"
@@ -9,16 +11,16 @@
 
 namespace cifrala {
 
-class TdiffkettingForm;
-
 class MultiTopicMode : public PracticeMode {
 public:
-    MultiTopicMode(TdiffkettingForm& window, const TopicRow& row, const TopicRoutines& routines);
+    MultiTopicMode(StepHost& host, const TopicRow& row, const TopicRegistration& registration);
 
     // The title the selection values give (0: the title stays).
     Caption title() const override;
     int help_page() const override { return row_.help; }
-    void set_up() override;
+    // The window sets itself up for the row when it is shown.
+    void set_up() override {}
+    // Generates the exercise with the choices prepared and writes it.
     void new_exercise() override;
     void rekenstap() override;
     const StepWorker* worker() const override { return worker_.get(); }
@@ -26,15 +28,16 @@ public:
     const TopicRow& row() const { return row_; }
     TopicWorker& topic_worker() { return *worker_; }
     const TopicWorker& topic_worker() const { return *worker_; }
-    // The codes of the next exercise: the selection's, or the variant the
-    // topic draws.
-    TopicChoices next_choices(int level) const;
+    // The choices of the next exercise: the window's, with the row's codes
+    // or the variant the topic draws.
+    TopicChoices next_choices(TopicChoices from_window) const;
+    void prepare(const TopicChoices& choices) { choices_ = choices; }
 
 private:
-    TdiffkettingForm& w_;
     const TopicRow& row_;
-    TopicRoutines routines_;
+    DrawVariant draw_;
     std::unique_ptr<TopicWorker> worker_;
+    TopicChoices choices_;
 };
 
 }  // namespace cifrala

@@ -4,19 +4,24 @@ namespace cifrala {
 
 using namespace style_rows;
 
-FrameRow frame_diffketting(int topic, int category) {
+FrameRow frame_diffketting(SheetFrame frame) {
     const LineUnit unit{LineUnit::Stored, 1};
-    if (topic == 35 || topic == 43) {
-        FrameRow r = plain_row(100, 10, 100, unit);
-        r.frame.lines = {horizontal(from_end(48), from_start(10), from_end(10)),
-                         horizontal(from_start(80), from_start(10), from_end(10)),
-                         vertical(80, from_start(10), from_end(50))};
-        return r;
+    switch (frame) {
+        case SheetFrame::Lined: {
+            FrameRow r = plain_row(100, 10, 100, unit);
+            r.frame.lines = {horizontal(from_end(48), from_start(10), from_end(10)),
+                             horizontal(from_start(80), from_start(10), from_end(10)),
+                             vertical(80, from_start(10), from_end(50))};
+            return r;
+        }
+        case SheetFrame::NumberLine:
+            return plain_row(100, 20, 3, unit);
+        case SheetFrame::Lower:
+            return plain_row(3, 20, 3, unit);
+        case SheetFrame::Top:
+            break;
     }
-    if (topic == 44) return plain_row(100, 20, 3, unit);
-    const bool lower = topic == 23 || topic == 65 || category == 4 || category == 7 ||
-                       category == 15 || category == 16;
-    return plain_row(3, lower ? 20 : 15, 3, unit);
+    return plain_row(3, 15, 3, unit);
 }
 
 FractionStyleB diffketting_fraction_style() {
@@ -39,8 +44,8 @@ HintStyle diffketting_hint() {
     return HintStyle{20, 3, 40, 40, false};
 }
 
-SurfaceStyle diffketting_style(int topic, int category, int font_size, bool courier) {
-    FrameRow row = frame_diffketting(topic, category);
+SurfaceStyle diffketting_style(SheetFrame frame, int font_size, bool courier) {
+    FrameRow row = frame_diffketting(frame);
     row.font = courier ? FontSpec{QStringLiteral("Courier new"), font_size, true}
                        : FontSpec{QStringLiteral("verdana"), font_size, false};
     SurfaceStyle s;

@@ -33,6 +33,7 @@ constexpr int kMethodEconomics = 1900;  // from "Economie"
 constexpr int kRenderDescription = 4981;
 constexpr int kRootTableMissing = 4982;  // "awortel.txt not found"
 constexpr int kRootTableDamaged = 4983;
+constexpr int kRenderNoTopic = 5690;  // a render option the topic does not take
 }  // namespace multitopic_messages
 
 }  // namespace cifrala

@@ -1,25 +1,43 @@
 #include "practice/multitopic/topic_routines.h"
 
+#include <QtGlobal>
 #include <map>
 
 namespace cifrala {
 
 namespace {
 
-std::map<QString, TopicRoutines>& routines() {
-    static std::map<QString, TopicRoutines> r;
+std::map<QString, TopicRegistration>& registrations() {
+    static std::map<QString, TopicRegistration> r;
     return r;
 }
 
 }  // namespace
 
-void register_topic_routines(const QString& row_name, TopicRoutines r) {
-    routines()[row_name] = std::move(r);
+bool register_topic_registration(int topic, int category, TopicRegistration registration) {
+    const TopicRow* row = find_topic_row(topic, category);
+    if (!row) {
+        qWarning("multi-topic window: no row for topic %d, category %d", topic, category);
+        return false;
+    }
+    if (registration.make_worker) {
+        registrations()[row->name] = std::move(registration);
+    } else {
+        registrations().erase(row->name);
+    }
+    return true;
 }
 
-const TopicRoutines* find_topic_routines(const QString& row_name) {
-    auto it = routines().find(row_name);
-    return it == routines().end() ? nullptr : &it->second;
+const TopicRegistration* find_topic_registration(const TopicRow& row) {
+    auto it = registrations().find(row.name);
+    return it == registrations().end() ? nullptr : &it->second;
+}
+
+std::vector<const TopicRow*> registered_topic_rows() {
+    std::vector<const TopicRow*> out;
+    for (const TopicRow& r : topic_rows())
+        if (find_topic_registration(r)) out.push_back(&r);
+    return out;
 }
 
 }  // namespace cifrala

@@ -13,52 +13,137 @@ using namespace topic_controls;
 constexpr int kAny = kAnyCode;
 constexpr int kLogarithmsEquation = 2071;
 
+TopicRow row(const char* name, int topic, int category, int help, int font_size, int line_unit) {
+    TopicRow r{QString::fromLatin1(name), topic, category, help};
+    r.font_size = font_size;
+    r.line_unit = line_unit;
+    return r;
+}
+
+// The row with a change made to it.
+template <typename Change>
+TopicRow with(TopicRow r, Change change) {
+    change(r);
+    return r;
+}
+
 std::vector<TopicRow> make_rows() {
-    // name, topic, category, help, font, line unit, courier, controls, root table
+    const auto lower = [](TopicRow& r) { r.frame = SheetFrame::Lower; };
     return {
-        {"logarithmic", 1, 11, 710, 20, 37},
-        {"linear", 2, 11, 711, 28, 60, false, kLinearOptions},
-        {"power_forms", 3, 11, 712, 20, 37},
-        {"brackets_extended", 4, 11, 713, 20, 37},
-        {"brackets_basic", 5, 11, 715, 20, 37},
-        {"absolute_value", 8, 10, 708, 28, 80},
-        {"power_rule", 9, 7, 707, 28, 68},
-        {"product_rule", 10, 8, 707, 22, 70},
-        {"quotient_rule", 11, 9, 707, 28, 68},
-        {"chain_rule", 12, 1, 707, 26, 62},
-        {"chain_product_rule", 13, 2, 707, 26, 62},
-        {"logarithmic_functions", 14, 3, 707, 26, 62},
-        {"exponential_functions", 15, 4, 707, 26, 62},
-        {"sinusoids", 16, 5, 707, 26, 62},
-        {"chain_rule_all", kAny, 6, 707, 26, 62},
-        {"antiderivative_powers", 17, 12, 709, 26, 62},
-        {"antiderivative_linear_power", 18, 12, 709, 26, 62},
-        {"antiderivative_logarithms", 19, 12, 709, 24, 62},
-        {"antiderivative_exponentials", 20, 12, 709, 26, 62},
-        {"antiderivative_sinusoids", 21, 12, 709, 26, 62},
-        {"antiderivative_all", kAny, 12, 707, 26, 62},
-        {"root_equations", 23, kAny, 703, 20, 68, false, kNone, true},
-        {"power_equations", 24, 15, 697, 28, 68, false, kDecimals},
-        {"trigonometric_equations", 27, 13, 700, 24, 77, false,
-         kSinusoidTypes | kApproach | kNoLevel},
-        {"logarithms_2", 29, 11, 716, 20, 37},
-        {"logarithms_1", 30, 11, 717, 20, 37},
-        {"growth_functions", 31, 11, 718, 20, 37},
-        {"powers_of_ten", 32, 11, 719, 20, 37},
-        {"graph_formulas", 33, 11, 720, 20, 37, false, kFunctionTypes},
-        {"numbers_in_columns", 34, 14, 701, 30, 40, true, kOperations},
-        {"percentages", 35, 16, 698, 24, 80, false, kPercentMethods | kDecimals},
-        {"factoring_out", 36, 18, 721, 28, 68},
-        {"sequences", 37, 19, 722, 28, 60, false, kSequenceTypes},
-        {"algebraic_fractions", 38, 20, 723, 28, 68, false, kOperations},
-        {"domain_and_range", 39, kAny, 724, 20, 37, false, kDomainTypes | kNoLevel},
-        {"solving_for_a_variable", 40, kAny, 725, 20, 37, false, kSolveTypes | kNoLevel},
-        {"symmetry", 41, kAny, 707, 20, 37, false, kSymmetryTypes | kNoLevel},
-        {"clever_calculation", 43, kAny, 707, 36, 90, false, kBottomStrip | kNoHelp},
-        {"estimating", 44, kAny, 707, 36, 90, false, kBottomStrip | kNoHelp | kNoCopy},
-        {"sinusoid_drawing", 63, kAny, 707, 20, 37, false, kStructure | kNoLevel},
-        {"fraction_inequalities", 64, 11, 736, 26, 62, false, kExact | kNoLevel},
-        {"root_inequalities", 65, kAny, 737, 20, 68, false, kExact},
+        with(row("logarithmic", 1, 11, 710, 20, 37),
+             [](TopicRow& r) { r.controls = kEquationChoice; }),
+        with(row("linear", 2, 11, 711, 28, 60), [](TopicRow& r) { r.controls = kLinearOptions; }),
+        row("power_forms", 3, 11, 712, 20, 37),
+        row("brackets_extended", 4, 11, 713, 20, 37),
+        row("brackets_basic", 5, 11, 715, 20, 37),
+        with(row("absolute_value", 8, 10, 708, 28, 80),
+             [](TopicRow& r) { r.explains = Explains::Never; }),
+        with(row("power_rule", 9, 7, 707, 28, 68), lower),
+        row("product_rule", 10, 8, 707, 22, 70),
+        row("quotient_rule", 11, 9, 707, 28, 68),
+        row("chain_rule", 12, 1, 707, 26, 62),
+        row("chain_product_rule", 13, 2, 707, 26, 62),
+        row("logarithmic_functions", 14, 3, 707, 26, 62),
+        with(row("exponential_functions", 15, 4, 707, 26, 62), lower),
+        row("sinusoids", 16, 5, 707, 26, 62),
+        row("chain_rule_all", kAny, 6, 707, 26, 62),
+        with(row("antiderivative_powers", 17, 12, 709, 26, 62),
+             [](TopicRow& r) { r.integration_kind = 1; }),
+        with(row("antiderivative_linear_power", 18, 12, 709, 26, 62),
+             [](TopicRow& r) { r.integration_kind = 2; }),
+        with(row("antiderivative_logarithms", 19, 12, 709, 24, 62),
+             [](TopicRow& r) { r.integration_kind = 4; }),
+        with(row("antiderivative_exponentials", 20, 12, 709, 26, 62),
+             [](TopicRow& r) { r.integration_kind = 3; }),
+        with(row("antiderivative_sinusoids", 21, 12, 709, 26, 62),
+             [](TopicRow& r) { r.integration_kind = 5; }),
+        with(row("antiderivative_all", kAny, 12, 707, 26, 62),
+             [](TopicRow& r) { r.integration_kind = 6; }),
+        with(row("root_equations", 23, kAny, 703, 20, 68),
+             [](TopicRow& r) {
+                 r.needs_root_table = true;
+                 r.frame = SheetFrame::Lower;
+             }),
+        with(row("power_equations", 24, 15, 697, 28, 68),
+             [](TopicRow& r) {
+                 r.controls = kDecimals;
+                 r.frame = SheetFrame::Lower;
+             }),
+        with(row("trigonometric_equations", 27, 13, 700, 24, 77),
+             [](TopicRow& r) {
+                 r.controls = kSinusoidTypes | kApproach | kNoLevel;
+                 r.explains = Explains::Never;
+             }),
+        row("logarithms_2", 29, 11, 716, 20, 37),
+        row("logarithms_1", 30, 11, 717, 20, 37),
+        row("growth_functions", 31, 11, 718, 20, 37),
+        row("powers_of_ten", 32, 11, 719, 20, 37),
+        with(row("graph_formulas", 33, 11, 720, 20, 37),
+             [](TopicRow& r) {
+                 r.controls = kFunctionTypes;
+                 r.explains = Explains::Always;
+                 r.types_without_level = {3, 4, 5, 6};
+                 r.structure_type = 3;
+             }),
+        with(row("numbers_in_columns", 34, 14, 701, 30, 40),
+             [](TopicRow& r) {
+                 r.courier = true;
+                 r.controls = kOperations;
+                 r.explains = Explains::Never;
+                 r.written_at_generation = true;
+             }),
+        with(row("percentages", 35, 16, 698, 24, 80),
+             [](TopicRow& r) {
+                 r.controls = kPercentMethods | kDecimals;
+                 r.frame = SheetFrame::Lined;
+                 r.explains = Explains::Never;
+                 r.written_at_generation = true;
+                 r.decimals_left = 786;
+                 r.decimals_top = 642;
+             }),
+        with(row("factoring_out", 36, 18, 721, 28, 68),
+             [](TopicRow& r) { r.explains = Explains::Never; }),
+        with(row("sequences", 37, 19, 722, 28, 60),
+             [](TopicRow& r) { r.controls = kSequenceTypes; }),
+        with(row("algebraic_fractions", 38, 20, 723, 28, 68),
+             [](TopicRow& r) {
+                 r.controls = kOperations;
+                 r.explains = Explains::Never;
+             }),
+        with(row("domain_and_range", 39, kAny, 724, 20, 37),
+             [](TopicRow& r) { r.controls = kDomainTypes | kNoLevel; }),
+        with(row("solving_for_a_variable", 40, kAny, 725, 20, 37),
+             [](TopicRow& r) { r.controls = kSolveTypes | kNoLevel; }),
+        with(row("symmetry", 41, kAny, 707, 20, 37),
+             [](TopicRow& r) { r.controls = kSymmetryTypes | kNoLevel; }),
+        with(row("clever_calculation", 43, kAny, 707, 36, 90),
+             [](TopicRow& r) {
+                 r.controls = kBottomStrip | kNoHelp;
+                 r.frame = SheetFrame::Lined;
+                 r.explains = Explains::Never;
+             }),
+        with(row("estimating", 44, kAny, 707, 36, 90),
+             [](TopicRow& r) {
+                 r.controls = kBottomStrip | kNoHelp | kNoCopy;
+                 r.frame = SheetFrame::NumberLine;
+                 r.explains = Explains::Never;
+             }),
+        with(row("sinusoid_drawing", 63, kAny, 707, 20, 37),
+             [](TopicRow& r) {
+                 r.controls = kStructure | kNoLevel;
+                 r.explains = Explains::Never;
+             }),
+        with(row("fraction_inequalities", 64, 11, 736, 26, 62),
+             [](TopicRow& r) {
+                 r.controls = kExact | kNoLevel;
+                 r.explains = Explains::Never;
+             }),
+        with(row("root_inequalities", 65, kAny, 737, 20, 68),
+             [](TopicRow& r) {
+                 r.controls = kExact;
+                 r.frame = SheetFrame::Lower;
+                 r.explains = Explains::Never;
+             }),
     };
 }
 
@@ -106,6 +191,16 @@ const TopicRow* find_topic_row(const QString& name) {
     for (const TopicRow& r : topic_rows())
         if (r.name == name) return &r;
     return nullptr;
+}
+
+const TopicRow* find_topic_row(int topic, int category) {
+    for (const TopicRow& r : topic_rows())
+        if (r.topic == topic && r.category == category) return &r;
+    return nullptr;
+}
+
+int topic_alias(int topic) {
+    return topic == 25 ? 1 : topic;
 }
 
 int title_message(int topic, int category, int integration_kind, bool solve_as_equation) {

@@ -5,23 +5,58 @@
 // starts (0 for most topics); show_step() writes what belongs to the current
 // step, the exercise itself at step 0, and ends the exercise through the
 // host. "Rekenstap" first advances the counter and then shows the step.
+#include <QString>
 #include <QVariantMap>
 
 #include "practice/common/step_worker.h"
 
 namespace cifrala {
 
-// What the window tells a topic's generation.
+// Everything the pupil chose in the window and the menu, as a new exercise
+// reads it. The window fills it in one place; a topic reads what its row
+// shows and leaves the rest.
 struct TopicChoices {
     int level = 0;     // 0 "Eenvoudig", 1 "Gevorderd", 2 "Expert"
     int topic = 0;     // the topic code of the exercise
     int category = 0;  // the category code of the exercise
+
+    // The value of the topic's list in the group "Type": the number in front
+    // of its text (0 when the topic has none). For the symmetry topic the
+    // kind of symmetry; `family` is its second list.
+    int type = 0;
+    int family = 0;
+    // Sequences: geometric (else arithmetic) and the rank number of the
+    // first term as typed (the topic judges it).
+    bool geometric = false;
+    QString first_rank = QStringLiteral("1");
+    // The decimals panel.
+    int decimals = 2;
+    // "Exact".
+    bool exact = true;
+    // "Weegschaalmethode" and "Ook haakjes".
+    bool balance_method = false;
+    bool with_brackets = false;
+    // "Aanpak": 1 "Traditioneel", 2 "Eerst op één periode".
+    int approach = 1;
+    // The structure group of the sinusoid drawing: structure 1 or 2, and
+    // functions 1 "alleen sin", 2 "sin en cos", 3 "sin, cos, -sin, -cos".
+    int structure = 2;
+    int functions = 2;
+
+    // The menu's values.
+    bool solve_as_equation = false;
+    int integration_kind = -1;
+    bool function_type_preset = false;
 };
 
 class TopicWorker : public StepWorker {
 public:
     using StepWorker::StepWorker;
 
+    // Why the choices cannot give an exercise (a typed option the topic
+    // refuses), in the chosen language; empty when they can. A refusal is
+    // shown to the pupil and changes nothing.
+    virtual QString refusal(const TopicChoices& choices) const { return {}; }
     virtual void generate(const TopicChoices& choices) = 0;
     virtual void show_step() = 0;
     void rekenstap() override {
@@ -31,9 +66,6 @@ public:
 
     // The exercise as an explanation card reads it.
     virtual QVariantMap explanation_values() const { return {}; }
-
-    // When above 0, the hint line appends the first message parameter.
-    int parameter_count = 0;
 };
 
 }  // namespace cifrala

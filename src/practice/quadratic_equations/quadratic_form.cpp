@@ -74,17 +74,6 @@ PracticeWindowConfig quadratic_config() {
     return c;
 }
 
-QToolButton* picture_button(QWidget* parent, const QString& name, const QIcon& icon,
-                            const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(icon);
-    b->setIconSize(QSize(22, 22));
-    b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // The open button's picture: a folder.
 QIcon folder_icon() {
     QPixmap pm(22, 22);
@@ -136,10 +125,10 @@ void TkwadrverglForm::create_strip() {
                              QSize(kStripWidth, kStripHeight), kwadratisch_strip_style());
     EquationStrip->move(1, 1);
     EquationStrip->surface().clearimage();
-    SpeedButton6 =
-        picture_button(this, QStringLiteral("SpeedButton6"), folder_icon(), QStringLiteral("Open"));
-    SpeedButton9 = picture_button(this, QStringLiteral("SpeedButton9"), copy_button->icon(),
-                                  QStringLiteral("Copy"));
+    SpeedButton6 = make_speed_button(this, QStringLiteral("SpeedButton6"), folder_icon(),
+                                     QStringLiteral("Open"));
+    SpeedButton9 = make_speed_button(this, QStringLiteral("SpeedButton9"), copy_button->icon(),
+                                     QStringLiteral("Copy"));
     SpeedButton6->setGeometry(kStripWidth + 6, 14, 30, 30);
     SpeedButton9->setGeometry(kStripWidth + 38, 14, 30, 30);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
@@ -173,8 +162,8 @@ void TkwadrverglForm::create_side_panel() {
     Image4->move(kPanelSurfaceX, kPanelSurfaceY);
     Image4->surface().clearimage();
 
-    SpeedButton8 = picture_button(GroupBox2, QStringLiteral("SpeedButton8"), copy_button->icon(),
-                                  QStringLiteral("Copy"));
+    SpeedButton8 = make_speed_button(GroupBox2, QStringLiteral("SpeedButton8"), copy_button->icon(),
+                                     QStringLiteral("Copy"));
     SpeedButton8->setIconSize(QSize(14, 14));
     SpeedButton8->setGeometry(kPanelWidth - 46, 2, 20, 20);
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
@@ -215,8 +204,8 @@ void TkwadrverglForm::create_bottom_row() {
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
     register_text(SpeedButton10, TextKind::SpeedButtonWithHint, kAbcCard);
 
-    SpeedButton5 = picture_button(this, QStringLiteral("SpeedButton5"), glyph_icon(Glyph::Previous),
-                                  QStringLiteral("undo"));
+    SpeedButton5 = make_speed_button(this, QStringLiteral("SpeedButton5"),
+                                     glyph_icon(Glyph::Previous), QStringLiteral("undo"));
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     register_text(SpeedButton5, TextKind::HintOnly, kUndo, true);
     SpeedButton5->hide();

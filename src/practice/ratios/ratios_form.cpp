@@ -24,6 +24,7 @@
 #include "tools/key_sender.h"
 #include "tools/keyboard_form.h"
 #include "tools/screen_place.h"
+#include "tools/tool_shortcuts.h"
 #include "tools/tools.h"
 #include "util/number_settings.h"
 
@@ -144,12 +145,17 @@ TverhoudingenForm::TverhoudingenForm(QWidget* parent)
                         {},
                         [this] { return &worker_; }}));
     worker_.next_table(0);
+    // The window's own buttons: the calculator costs a step here.
+    route_tool_shortcut(this, Tool::Calculator, [this] { SpeedButton7Click(); });
+    route_tool_shortcut(this, Tool::Keyboard, [this] { SpeedButton8Click(); });
     fill_table();
     worker_.redraw();
 }
 
 TverhoudingenForm::~TverhoudingenForm() {
     settings_while_shown().restore();
+    route_tool_shortcut(this, Tool::Calculator, {});
+    route_tool_shortcut(this, Tool::Keyboard, {});
 }
 
 void TverhoudingenForm::create_table() {
@@ -196,12 +202,8 @@ void TverhoudingenForm::create_table() {
 
 void TverhoudingenForm::create_aid_buttons() {
     auto make = [this](const QString& name, bool vertical, int tag) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setIcon(arc_icon(vertical));
-        b->setIconSize(QSize(22, 22));
+        QToolButton* b = make_speed_button(this, name, arc_icon(vertical));
         b->setCheckable(true);
-        b->setFocusPolicy(Qt::NoFocus);
         b->resize(28, 28);
         register_text(b, TextKind::HintOnly, tag, true);
         return b;
@@ -325,13 +327,7 @@ void TverhoudingenForm::create_own_exercise_panel() {
     SpeedButton11->setGeometry(300, 56, 200, 38);
     register_text(SpeedButton11, TextKind::SpeedButtonWithHint, ratios_tags::kOwnGo, true);
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
-    Label6 = new QLabel(Panel2);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setFont(make_font(QStringLiteral("Verdana"), 10, false));
-    Label6->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label6->setWordWrap(true);
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label6->setGeometry(300, 100, 390, 62);
+    Label6 = make_reason_label(Panel2, QStringLiteral("Label6"), QRect(300, 100, 390, 62));
 
     own_fields_ = new OwnExerciseFields(SpeedButton11, Label6, this);
     for (QLineEdit* e : {Edit9, Edit11, Edit13})

@@ -27,10 +27,6 @@ constexpr QPoint kSecondStepCard{560, -150};
 constexpr int kCardRightMargin = 10;
 constexpr int kCardTop = 40;
 
-void raise_explanation_window() {
-    if (explanation_window_visible()) explanation_window()->raise();
-}
-
 void put(QVariantMap& v, const QString& name, const Rational& r) {
     v.insert(name + QStringLiteral("_n"), r.n);
     v.insert(name + QStringLiteral("_d"), r.d);
@@ -113,6 +109,20 @@ void FunctionValueMode::set_choices(NumberKind value, NumberKind coefficients) {
     coefficient_buttons[static_cast<int>(coefficients)]->setChecked(true);
 }
 
+bool FunctionValueMode::apply_option(const QString& name, const QString& value) {
+    const NumberKind kind = value == QLatin1String("negative")   ? NumberKind::WholeMaybeNegative
+                            : value == QLatin1String("fraction") ? NumberKind::MaybeFraction
+                                                                 : NumberKind::WholeNotNegative;
+    if (name == QLatin1String("value")) {
+        set_choices(kind, coefficient_choice());
+    } else if (name == QLatin1String("coefficients")) {
+        set_choices(value_choice(), kind);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void FunctionValueMode::new_exercise() {
     begin(generate_function_value(w_.level(), value_choice(), coefficient_choice()));
 }
@@ -130,10 +140,7 @@ void FunctionValueMode::begin(const FunctionValueExercise& e) {
 void FunctionValueMode::rekenstap() {
     if (!w_.sequence().idle() || worker_.finished) return;
     w_.Button1->hide();
-    w_.Button2->setFocus();
     worker_.rekenstap();
-    if (w_.Button1->isVisibleTo(&w_)) w_.Button1->setFocus();
-    raise_explanation_window();
 }
 
 void FunctionValueMode::show_card() {

@@ -32,6 +32,8 @@ public:
     NumberKind value_choice() const;
     NumberKind coefficient_choice() const;
     void set_choices(NumberKind value, NumberKind coefficients);
+    // "value" and "coefficients": whole, negative or fraction.
+    bool apply_option(const QString& name, const QString& value) override;
     QVariantMap card_values() const;
 
     FloatingPanel* Panel4 = nullptr;

@@ -65,10 +65,6 @@ private:
     std::function<void(QLineEdit*)> left_;
 };
 
-void raise_explanation_window() {
-    if (explanation_window_visible()) explanation_window()->raise();
-}
-
 }  // namespace
 
 ParabolaMode::ParabolaMode(TwortelsherleidenForm& window)
@@ -140,13 +136,10 @@ void ParabolaMode::create_own_function_panel() {
     Edit2 = edit(QStringLiteral("Edit2"));
     text(QStringLiteral("Label8"), QStringLiteral("x +"), 34);
     Edit3 = edit(QStringLiteral("Edit3"));
-    SpeedButton13 = make_text_button(Panel3, QStringLiteral("SpeedButton13"), QStringLiteral("OK"));
-    SpeedButton13->setFont(make_font(QStringLiteral("Verdana"), 10, true));
-    SpeedButton13->setGeometry(x + 4, 32, 56, 28);
-    w_.register_text(SpeedButton13, TextKind::SpeedButtonWithHint, kOwnFunctionGo, true);
+    SpeedButton13 = w_.add_go_button(Panel3, QStringLiteral("SpeedButton13"), QStringLiteral("OK"),
+                                     kOwnFunctionGo, QRect(x + 4, 32, 56, 28),
+                                     [this] { SpeedButton13Click(); });
     SpeedButton13->setEnabled(false);
-    QObject::connect(SpeedButton13, &QToolButton::clicked, Panel3,
-                     [this] { SpeedButton13Click(); });
     auto* watcher = new FocusWatcher(Panel3, [this](QLineEdit* f) { field_left(f); });
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         QObject::connect(e, &QLineEdit::textChanged, Panel3, [this] { validate_own_fields(); });
@@ -204,6 +197,12 @@ void ParabolaMode::set_up() {
     w_.side_card = RootsCard{kTopic, [this] { return card_values(); }};
 }
 
+bool ParabolaMode::apply_option(const QString& name, const QString& value) {
+    if (name != QLatin1String("crossings")) return false;
+    (value == QLatin1String("x") ? RadioButton7 : RadioButton6)->setChecked(true);
+    return true;
+}
+
 void ParabolaMode::new_exercise() {
     begin(generate_parabola(w_.level()));
     show_own_function_panel();
@@ -230,12 +229,9 @@ void ParabolaMode::rekenstap() {
     if (!w_.sequence().idle() || worker_.finished) return;
     w_.Button1->hide();
     Panel3->hide();
-    w_.Button2->setFocus();
     worker_.rekenstap();
     // The method is read at the first step.
     GroupBox3->hide();
-    if (w_.Button1->isVisibleTo(&w_)) w_.Button1->setFocus();
-    raise_explanation_window();
 }
 
 void ParabolaMode::after_step() {

@@ -24,6 +24,8 @@ class TwortelsherleidenForm;
 
 class ParabolaMode : public RootsTopicMode<ParabolaWorker> {
 public:
+    // "crossings": y (start from the y-axis) or x (from the x-axis).
+    bool apply_option(const QString& name, const QString& value) override;
     explicit ParabolaMode(TwortelsherleidenForm& window);
 
     void set_up() override;

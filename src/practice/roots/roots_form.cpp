@@ -79,17 +79,19 @@ TwortelsherleidenForm::TwortelsherleidenForm(QWidget* parent)
 TwortelsherleidenForm::~TwortelsherleidenForm() = default;
 
 void TwortelsherleidenForm::add_modes() {
-    roots_ = static_cast<RootsMode*>(
-        add_mode(QStringLiteral("roots"), 22, kAnyCode, std::make_unique<RootsMode>(*this)));
+    auto roots = std::make_unique<RootsMode>(*this);
+    roots_ = roots.get();
+    add_mode(QStringLiteral("roots"), 22, kAnyCode, std::move(roots));
     add_mode(QStringLiteral("parabolas"), 56, kAnyCode, std::make_unique<ParabolaMode>(*this));
-    function_value_ =
-        static_cast<FunctionValueMode*>(add_mode(QStringLiteral("function_value"), 57, kAnyCode,
-                                                 std::make_unique<FunctionValueMode>(*this)));
+    auto function_value = std::make_unique<FunctionValueMode>(*this);
+    function_value_ = function_value.get();
+    add_mode(QStringLiteral("function_value"), 57, kAnyCode, std::move(function_value));
     equations_ = new EquationControls(*this);
     for (EquationControls::ModeEntry& m : equations_->make_modes())
         add_mode(QString::fromLatin1(m.name), m.topic, kAnyCode, std::move(m.mode));
-    game_ = static_cast<GameMode*>(
-        add_mode(QStringLiteral("game"), 62, kAnyCode, std::make_unique<GameMode>(*this, *Panel5)));
+    auto game = std::make_unique<GameMode>(*this, *Panel5);
+    game_ = game.get();
+    add_mode(QStringLiteral("game"), 62, kAnyCode, std::move(game));
     // Every other topic the window is opened for is worked as topic 22.
     add_mode_row(QStringLiteral("roots"), kAnyCode, kAnyCode, roots_);
 }
@@ -131,12 +133,8 @@ void TwortelsherleidenForm::create_hint_area() {
     register_text(Panel2->hide_button(), TextKind::HintOnly, practice_tags::kHide, true);
     connect(Panel2, &CoverSheet::hidden_by_pupil, this, [this] { option_click(); });
 
-    SpeedButton5 = new QToolButton(this);
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    SpeedButton5->setIcon(copy_button->icon());
-    SpeedButton5->setIconSize(copy_button->iconSize());
-    SpeedButton5->setToolTip(QStringLiteral("Copy"));
-    SpeedButton5->setFocusPolicy(Qt::NoFocus);
+    SpeedButton5 = make_speed_button(this, QStringLiteral("SpeedButton5"), copy_button->icon(),
+                                     QStringLiteral("Copy"));
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     register_text(SpeedButton5, TextKind::HintOnly, roots_tags::kCopyHintArea, true);
 }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kTopic = 22;
 
-void raise_explanation_window() {
-    if (explanation_window_visible()) explanation_window()->raise();
-}
-
 }  // namespace
 
 RootsMode::RootsMode(TwortelsherleidenForm& window)
@@ -56,10 +52,7 @@ void RootsMode::begin(const RootsExercise& e) {
 void RootsMode::rekenstap() {
     if (!w_.sequence().idle()) return;
     w_.Button1->hide();
-    w_.Button2->setFocus();
     worker_.rekenstap();
-    if (w_.Button1->isVisibleTo(&w_)) w_.Button1->setFocus();
-    raise_explanation_window();
 }
 
 }  // namespace cifrala

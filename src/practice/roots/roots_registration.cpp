@@ -4,8 +4,6 @@
 
 #include "practice/common/render_registry.h"
 #include "practice/common/window_registry.h"
-#include "practice/roots/function_value_mode.h"
-#include "practice/roots/parabola_mode.h"
 #include "practice/roots/roots_form.h"
 #include "practice/roots/roots_function_texts.h"
 #include "practice/roots/roots_texts.h"
@@ -14,20 +12,6 @@
 namespace cifrala {
 
 namespace {
-
-// The mode a row of the window's table names.
-template <typename Mode>
-Mode* mode_named(const TwortelsherleidenForm& w, const char* name) {
-    for (const ModeRow& row : w.modes().rows())
-        if (row.name == QLatin1String(name)) return static_cast<Mode*>(row.mode);
-    return nullptr;
-}
-
-NumberKind number_kind(const QString& v) {
-    if (v == QLatin1String("negative")) return NumberKind::WholeMaybeNegative;
-    if (v == QLatin1String("fraction")) return NumberKind::MaybeFraction;
-    return NumberKind::WholeNotNegative;
-}
 
 //   cifrala --render roots [--topic 22|56|57|58|59|60|61] [--level 1|2|3] [--method squares|primes]
 //       [--crossings y|x] [--value whole|negative|fraction]
@@ -41,13 +25,11 @@ std::unique_ptr<PracticeWindow> make_roots(const RenderOptions& o) {
     (o.value(QStringLiteral("method")) == QLatin1String("primes") ? window->RadioButton4
                                                                   : window->RadioButton5)
         ->setChecked(true);
-    if (auto* p = mode_named<ParabolaMode>(*window, "parabolas"))
-        (o.value(QStringLiteral("crossings")) == QLatin1String("x") ? p->RadioButton7
-                                                                    : p->RadioButton6)
-            ->setChecked(true);
-    if (auto* f = mode_named<FunctionValueMode>(*window, "function_value"))
-        f->set_choices(number_kind(o.value(QStringLiteral("value"))),
-                       number_kind(o.value(QStringLiteral("coefficients"))));
+    // The options of the modes' own controls.
+    for (const QString name :
+         {QStringLiteral("crossings"), QStringLiteral("value"), QStringLiteral("coefficients")})
+        for (const ModeRow& row : window->modes().rows())
+            if (row.mode) row.mode->apply_option(name, o.value(name));
     return window;
 }
 

@@ -13,7 +13,7 @@ namespace cifrala {
 namespace {
 
 struct Sheet {
-    Sheet() : s(1014, 678, diffketting_style(9, 7, 28, false)) {
+    Sheet() : s(1014, 678, diffketting_style(SheetFrame::Lower, 28, false)) {
         s.set_font(s.style().font);
         s.stored_line_unit = 68;
         s.clearimage();

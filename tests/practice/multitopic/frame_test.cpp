@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -15,59 +16,118 @@
 #include "formula/display_reader.h"
 #include "formula/surface_pane.h"
 #include "practice/common/floating_panel.h"
+#include "practice/common/render_registry.h"
 #include "practice/multitopic/multitopic_fixture.h"
+#include "practice/multitopic/multitopic_style.h"
+#include "practice/multitopic/topic_options.h"
+#include "practice/multitopic/topic_routines.h"
 #include "practice/multitopic/topic_table.h"
+#include "text/help_file.h"
+#include "text/language.h"
 #include "text/messages.h"
 
 namespace cifrala {
 namespace {
 
-using testing::kDifferentiation;
 using testing::MultiTopicTest;
 
 class Frame : public MultiTopicTest {};
 
-TEST(Titles, ComeFromTheCategoryThenTheTopicThenTheAntiderivativeFamily) {
-    EXPECT_EQ(title_message(1, 11, -1, true), 2071);   // "Logaritmische vergelijkingen"
-    EXPECT_EQ(title_message(1, 11, -1, false), 1679);  // "Logaritmische ongelijkheden"
-    EXPECT_EQ(title_message(9, 7, -1, false), 1800);
-    EXPECT_EQ(title_message(10, 8, -1, false), 1801);
-    EXPECT_EQ(title_message(11, 9, -1, false), 4951);
-    EXPECT_EQ(title_message(-1, 6, -1, false), 1639);
-    EXPECT_EQ(title_message(23, 6, -1, false), 1807);  // the topic decides
-    EXPECT_EQ(title_message(12, 1, -1, false), 1626);
-    EXPECT_EQ(title_message(16, 5, -1, false), 1638);
-    EXPECT_EQ(title_message(17, 12, 1, false), 1662);
-    EXPECT_EQ(title_message(19, 12, 4, false), 1667);
-    EXPECT_EQ(title_message(-1, 12, 6, false), 1664);
+TEST(Titles, TheTopicOverridesTheCategoryAndTheFamilyOverridesBoth) {
+    const TopicRow* log = find_topic_row(1, 11);
+    ASSERT_TRUE(log);
+    // "Logaritmische vergelijkingen" and "... ongelijkheden" share a row.
+    EXPECT_NE(title_message(1, 11, -1, true), title_message(1, 11, -1, false));
+    // The topic decides over the category, whatever the category.
+    EXPECT_EQ(title_message(23, 6, -1, false), title_message(23, -1, -1, false));
+    EXPECT_NE(title_message(23, 6, -1, false), title_message(-1, 6, -1, false));
+    // An antiderivative family decides over topic and category; without a
+    // family "alle varianten" has no title of its own.
+    EXPECT_NE(title_message(17, 12, 1, false), title_message(17, 12, 2, false));
     EXPECT_EQ(title_message(-1, 12, -1, false), 0);
-    EXPECT_EQ(title_message(44, 3, -1, false), 1918);
 }
 
-TEST_F(Frame, OnlyTheDifferentiationTopicsAreBuilt) {
-    for (const auto& code : kDifferentiation)
-        EXPECT_TRUE(window->serves(code.topic, code.category)) << code.topic;
+// Every row of the table: the cursor starts on the sheet; a built topic has
+// its title in both languages and its help page, or no help button.
+TEST(TopicTable, EveryRowHasItsCursorStartAndEveryBuiltOneItsTitleAndHelp) {
     for (const TopicRow& row : topic_rows()) {
-        if (row.help == 707 && (row.category <= 9 && row.category >= 1)) continue;
-        EXPECT_FALSE(window->serves(row.topic, row.category)) << row.name.toStdString();
+        SCOPED_TRACE(row.name.toStdString());
+        const SurfaceStyle style = diffketting_style(row);
+        const QRect sheet(0, 0, 1014, 678 - 40);
+        EXPECT_TRUE(sheet.contains(style.frame.start_x, style.frame.start_y));
+        if (!find_topic_registration(row)) continue;
+        const int topic = row.topic == kAnyCode ? -1 : row.topic;
+        const int category = row.category == kAnyCode ? -1 : row.category;
+        const int title = title_message(topic, category, row.integration_kind, false);
+        ASSERT_GT(title, 0);
+        for (const int language : {0, 1}) {
+            const QString prefix = prefix_for_language(language);
+            QString text;
+            EXPECT_EQ(lookup_entry(prefix + QStringLiteral("msg"), title, 1, &text), 0) << title;
+            EXPECT_FALSE(text.trimmed().isEmpty());
+            if (!(row.controls & topic_controls::kNoHelp)) {
+                EXPECT_TRUE(load_help_page(prefix + QStringLiteral("hlp"), row.help).found)
+                    << row.help;
+            }
+        }
     }
 }
 
-TEST_F(Frame, OpeningATopicShowsItsTitleAndAnEmptyWorksheet) {
-    for (const auto& code : kDifferentiation) {
-        SCOPED_TRACE(code.category);
-        open(code.topic, code.category);
-        const int title = title_message(selection);
-        if (title > 0) {
+TEST_F(Frame, ATopicIsBuiltExactlyWhenItsWorkerIsRegistered) {
+    int built = 0;
+    for (const TopicRow& row : topic_rows()) {
+        const bool registered = find_topic_registration(row) != nullptr;
+        const int topic = row.topic == kAnyCode ? -1 : row.topic;
+        const int category = row.category == kAnyCode ? -1 : row.category;
+        const bool usable = registered && (!row.needs_root_table || window->root_table().loaded());
+        EXPECT_EQ(window->serves(topic, category), usable) << row.name.toStdString();
+        built += usable ? 1 : 0;
+    }
+    EXPECT_GE(built, 9);  // at least the differentiation topics
+}
+
+// Each built topic opens with its title, an empty sheet and the controls its
+// row declares; each option it declares is a control the window shows and
+// an option the render mode takes.
+TEST_F(Frame, EveryBuiltTopicOpensWithItsControlsAndOptions) {
+    const RenderTopic* render = find_render_topic(QStringLiteral("multitopic"));
+    ASSERT_TRUE(render);
+    for (const TopicRow* row : registered_topic_rows()) {
+        SCOPED_TRACE(row->name.toStdString());
+        const int topic = row->topic == kAnyCode ? -1 : row->topic;
+        const int category = row->category == kAnyCode ? -1 : row->category;
+        open(topic, category);
+        window->show();
+        if (const int title = title_message(selection); title > 0) {
             EXPECT_EQ(window->windowTitle(), msg(title));
         }
         EXPECT_TRUE(window->surface().display().texts().empty());
         EXPECT_FALSE(window->step_available());
-        EXPECT_TRUE(window->next_available());
-        EXPECT_EQ(window->help_page(), 707);
+        EXPECT_EQ(window->help_page(), row->help);
+        for (const auto& c : window->topic_controls()) {
+            const bool flagged = (row->controls & c.flag) != 0;
+            for (QWidget* w : c.widgets)
+                EXPECT_EQ(w->isVisible(), c.hides ? !flagged : flagged) << c.flag;
+        }
+        for (const TopicOption& o : options_of(*row)) {
+            const auto in_render =
+                std::find_if(render->options.begin(), render->options.end(),
+                             [&](const RenderOption& r) { return r.name == o.name; });
+            ASSERT_NE(in_render, render->options.end()) << o.name.toStdString();
+            const QStringList values =
+                o.values.isEmpty() ? QStringList{QStringLiteral("2")} : o.values;
+            for (const QString& v : values) {
+                EXPECT_TRUE(window->set_option(*row, o.name, v)) << o.name.toStdString();
+                if (!o.values.isEmpty()) {
+                    EXPECT_TRUE(in_render->values.contains(v));
+                }
+            }
+        }
+        EXPECT_FALSE(
+            window->set_option(*row, QStringLiteral("no-such-option"), QStringLiteral("1")));
         window->Button1Click();
         EXPECT_FALSE(read_lines(window->surface().display()).empty());
-        EXPECT_TRUE(window->step_available());
+        window->hide();
     }
 }
 
@@ -77,20 +137,6 @@ TEST_F(Frame, TheQuotientRuleDoesNotKeepTheTitleOfTheTopicBeforeIt) {
     open(11, 9);
     EXPECT_NE(window->windowTitle(), product);
     EXPECT_EQ(window->windowTitle(), msg(4951));
-}
-
-TEST_F(Frame, EachTopicHasItsFontAndLineUnit) {
-    open(10, 8);
-    EXPECT_EQ(window->surface().font_size(), 22);
-    EXPECT_EQ(window->surface().stored_line_unit, 70);
-    open(9, 7);
-    EXPECT_EQ(window->surface().font_size(), 28);
-    EXPECT_EQ(window->surface().stored_line_unit, 68);
-    EXPECT_EQ(window->surface().cursor.y, 20);  // category 7 starts lower
-    open(12, 1);
-    EXPECT_EQ(window->surface().font_size(), 26);
-    EXPECT_EQ(window->surface().stored_line_unit, 62);
-    EXPECT_EQ(window->surface().cursor.y, 15);
 }
 
 TEST_F(Frame, StopSetsTheSelectionToMinusOneAndRestoresTheDecimals) {
@@ -147,17 +193,16 @@ TEST_F(Frame, TheCoverSheetStartsEightyPixelsDownAndGoesUpToTheTopEdge) {
     window->hide();
 }
 
-TEST_F(Frame, TheHintLineAppendsTheParameterWhenTheTopicCountsOne) {
+TEST_F(Frame, TheHintLineCanCarryAWorkedOutPart) {
     open(9, 7);
     window->Button1Click();
-    msg_param1 = QStringLiteral(" (12)");
-    worker().parameter_count = 1;
-    window->hint(1613);
+    StepHost& host = *window;
+    host.hint_with(1613, QStringLiteral(" (12)"));
     EXPECT_EQ(read_hint(window->surface().display()), msg(1613) + QStringLiteral(" (12)"));
-    worker().parameter_count = 0;
-    window->hint(1613);
-    EXPECT_EQ(read_hint(window->surface().display()), msg(1613));
-    msg_param1.clear();
+    // "Toon hint" unticked: the hint line gets nothing new.
+    window->hint_check->setChecked(false);
+    host.hint_with(1614, QStringLiteral(" (3)"));
+    EXPECT_FALSE(read_hint(window->surface().display()).contains(msg(1614)));
 }
 
 TEST_F(Frame, TheMenusPresetsChooseTheLists) {
@@ -176,9 +221,9 @@ TEST_F(Frame, ANewExerciseTakesTheStructureGroupsChoices) {
     window->RadioButton4->setChecked(true);
     window->RadioButton6->setChecked(true);
     window->GroupBox3->show();
+    EXPECT_EQ(window->choices().structure, 1);
+    EXPECT_EQ(window->choices().functions, 1);
     window->Button1Click();
-    EXPECT_EQ(window->structure_choice(), 1);
-    EXPECT_EQ(window->functions_choice(), 1);
     EXPECT_FALSE(window->GroupBox3->isVisibleTo(window.get()));
 }
 

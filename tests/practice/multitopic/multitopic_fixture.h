@@ -7,6 +7,7 @@
 
 #include "practice/multitopic/diffketting_form.h"
 #include "practice/multitopic/multitopic_mode.h"
+#include "practice/multitopic/topic_table.h"
 #include "util/number_settings.h"
 #include "util/selection.h"
 
@@ -31,7 +32,10 @@ protected:
         selection.topic_code = topic;
         selection.category_code = category;
         selection.chain_rule_choice = category == 6 ? 6 : -1;
-        selection.integration_kind = -1;
+        const TopicRow* row =
+            find_topic_row(topic < 0 ? kAnyCode : topic, category < 0 ? kAnyCode : category);
+        selection.integration_kind = row ? row->integration_kind : -1;
+        selection.integration_choice = selection.integration_kind;
         window->set_level(level);
         window->start_showing();
     }

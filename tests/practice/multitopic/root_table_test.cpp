@@ -47,12 +47,15 @@ public:
 class RootEquationsBuilt : public ::testing::Test {
 protected:
     void SetUp() override {
-        register_topic_routines(QStringLiteral("root_equations"),
-                                {[](StepHost& h) { return std::make_unique<OneLine>(h); }, {}});
+        const TopicRegistration* built = find_topic_registration(*find_topic_row(23, kAnyCode));
+        if (built) built_ = *built;
+        register_topic<OneLine>(23, kAnyCode);
     }
-    void TearDown() override {
-        register_topic_routines(QStringLiteral("root_equations"), TopicRoutines{});
-    }
+    // The topic as it was registered before.
+    void TearDown() override { register_topic_registration(23, kAnyCode, built_); }
+
+private:
+    TopicRegistration built_;
 };
 
 TEST(RootTable, TheShippedTableHasFortyTwoEquationsWithAWholeSolution) {

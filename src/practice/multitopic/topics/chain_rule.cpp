@@ -106,6 +106,13 @@ ChainExercise generate_chain(int category, int level) {
     return e;
 }
 
+TopicChoices draw_chain_category(const TopicChoices& from_menu) {
+    TopicChoices c = from_menu;
+    c.category = 1 + random(5);
+    c.topic = 11 + c.category;
+    return c;
+}
+
 void ChainRuleWorker::generate(const TopicChoices& choices) {
     start(generate_chain(choices.category, choices.level));
 }

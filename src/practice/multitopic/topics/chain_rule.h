@@ -25,6 +25,10 @@ struct ChainExercise {
 // A new exercise of the category (1..5) and level (0..2).
 ChainExercise generate_chain(int category, int level);
 
+// "Kettingregel (alle varianten)": one of the chain-rule categories 1 to 5
+// (topics 12 to 16) for every exercise.
+TopicChoices draw_chain_category(const TopicChoices& from_menu);
+
 class ChainRuleWorker : public TopicWorker {
 public:
     using TopicWorker::TopicWorker;

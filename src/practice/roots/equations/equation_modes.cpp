@@ -125,12 +125,8 @@ EquationControls::EquationControls(TwortelsherleidenForm& w) : QObject(&w), w_(w
     connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
     connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
 
-    SpeedButton15 = new QToolButton(&w);
-    SpeedButton15->setObjectName(QStringLiteral("SpeedButton15"));
-    SpeedButton15->setIcon(glyph_icon(Glyph::Previous));
-    SpeedButton15->setIconSize(QSize(22, 22));
-    SpeedButton15->setToolTip(QStringLiteral("undo"));
-    SpeedButton15->setFocusPolicy(Qt::NoFocus);
+    SpeedButton15 = make_speed_button(&w, QStringLiteral("SpeedButton15"),
+                                      glyph_icon(Glyph::Previous), QStringLiteral("undo"));
     SpeedButton15->setGeometry(256, kBottomRow + 1, 30, 30);
     w.register_text(SpeedButton15, TextKind::HintOnly, tags::kUndo, true);
     connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
