@@ -136,6 +136,8 @@ TEST_F(RenderCli, AGraphIsDrawnFromItsNumbers) {
 // code 2, what was refused and the usage, and no file.
 TEST_F(RenderCli, AGraphValueOutsideItsRangeIsRefusedWithTheUsage) {
     const QString out = dir.filePath("far.png");
+    language_index = 0;
+    set_language_prefix_from_index();
     struct Case {
         QStringList args;
         QString refused;  // what the refusal names
@@ -149,8 +151,11 @@ TEST_F(RenderCli, AGraphValueOutsideItsRangeIsRefusedWithTheUsage) {
         {{"fractions", "--kind", "9"}, "--kind 9"}};
     for (const Case& c : cases) {
         int code = 0;
-        const QString said = standard_error_of(
-            [&] { code = run_render_cli(QStringList(c.args) << "--out" << out); });
+        const QString said = standard_error_of([&] {
+            code = run_render_cli(QStringList(c.args) << "--language"
+                                                      << "nl"
+                                                      << "--out" << out);
+        });
         EXPECT_EQ(code, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(said.contains(msg(1362)) && said.contains(c.refused)) << said.toStdString();
         EXPECT_TRUE(said.contains("--render")) << "no usage: " << said.toStdString();
