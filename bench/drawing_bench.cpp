@@ -1,5 +1,8 @@
 // Drawing engine: redrawing a busy figure on an 800 x 600 surface while one
-// of its points is dragged. (Sampling one curve, beside muparser, is in
+// of its points is dragged; a wave of hundreds of periods on a few hundred
+// pixels, which costs what its pixel columns cover; and the sinusoid graph
+// with the largest shift its render options take, on the default and on
+// the largest surface. (Sampling one curve, beside muparser, is in
 // expr_bench.)
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "drawing/engine/navigation.h"
 #include "drawing/explanation/tekening_style.h"
 #include "drawing/graphs/graph_drawing.h"
+#include "drawing/graphs/graph_render.h"
 #include "formula/surface.h"
 #include "util/number_settings.h"
 
@@ -44,6 +48,46 @@ void BM_Redraw_Dragging(benchmark::State& state) {
 BENCHMARK(BM_Redraw_Dragging)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// About 480 periods of 2 sin(x) on 600 pixels: the sampler gives some
+// 35,000 points, drawn as the few per pixel column that can be seen.
+void BM_Draw_ThousandsOfWaves(benchmark::State& state) {
+    Surface s(600, 450, tekening_style());
+    Figure f;
+    set_window(f, QSize(600, 450), 0, 3000, -3, 3);
+    set_graph(f, 1, curve_text(QStringLiteral("2*sin(x)")), Qt::red);
+    for (auto _ : state) {
+        s.clearimage();
+        draw_figure(f, s, 12);
+        benchmark::DoNotOptimize(s.image().constBits());
+    }
+}
+BENCHMARK(BM_Draw_ThousandsOfWaves)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// `cifrala --render graph --kind sinusoid --r 1000000` at the default size
+// (argument 0) and at 2000 x 2000 (argument 1).
+void BM_Render_SinusoidLargestShift(benchmark::State& state) {
+    QMap<QString, QString> options{{QStringLiteral("kind"), QStringLiteral("sinusoid")},
+                                   {QStringLiteral("r"), QStringLiteral("1000000")}};
+    if (state.range(0) == 1) {
+        options[QStringLiteral("width")] = QStringLiteral("2000");
+        options[QStringLiteral("height")] = QStringLiteral("2000");
+    }
+    for (auto _ : state) {
+        QString error;
+        const QImage image = render_graph(options, &error);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Render_SinusoidLargestShift)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "text/help.h"
 #include "text/help_form.h"
 #include "text/language.h"
+#include "text/message_file_check.h"
 #include "text/qt_translations.h"
 #include "text/translation.h"
 #include "tools/tool_shortcuts.h"
@@ -105,6 +106,9 @@ int Program::run() {
         about_->close();  // destroyed when the menu is first shown
         about_ = nullptr;
     }
+    // Once, before the menu: a message file that cannot be used would
+    // otherwise only show its diagnostics where the texts belong.
+    report_unusable_message_file();
     menu_->first_show();
     menu_->exec();
     close_help();

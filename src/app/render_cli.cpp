@@ -37,11 +37,11 @@ QStringList take_language(const QStringList& args) {
     return rest;
 }
 
-int refused(const RenderRequest& request, const QString& error) {
+// What was refused, and the usage with the topics' options and values.
+int refused(const QString& error) {
     print_line(error);
-    if (!find_render_topic(request.topic))
-        for (const QString& line : render_usage())
-            print_line(line);
+    for (const QString& line : render_usage())
+        print_line(line);
     return 2;
 }
 
@@ -81,20 +81,15 @@ int run_render_cli(const QStringList& args) {
     register_catalogue();
     RenderRequest request;
     QString error;
-    if (!parse_render_request(rest, request, &error)) {
-        print_line(error);
-        for (const QString& line : render_usage())
-            print_line(line);
-        return 2;
-    }
+    if (!parse_render_request(rest, request, &error)) return refused(error);
     bool written = false;
     if (wants_json(request.out)) {
         const QJsonObject json = render_exercise_json(request, &error);
-        if (json.isEmpty()) return refused(request, error);
+        if (json.isEmpty()) return refused(error);
         written = write_json(request.out, json);
     } else {
         const QImage picture = render_exercise(request, &error);
-        if (picture.isNull()) return refused(request, error);
+        if (picture.isNull()) return refused(error);
         written = picture.save(request.out, "PNG");
     }
     if (!written) {

@@ -1,5 +1,7 @@
 #include "text/help_file.h"
 
+#include <QFileInfo>
+
 #include "text/cp1252.h"
 #include "text/line_reader.h"
 #include "text/messages.h"
@@ -9,6 +11,24 @@
 
 namespace cifrala {
 namespace {
+
+// The faults of the help file, in the chosen language and naming the file.
+constexpr int kHelpPage = 4682;           // "Help page"
+constexpr int kPageNotInFile = 5640;      // "is not in the help file #; ..."
+constexpr int kFileMissing = 5641;        // "The help file # is missing."
+constexpr int kFileUnreadable = 5642;     // "The help file # cannot be read; error code"
+constexpr int kSharedTextMissing = 5643;  // "The help file # ends before the shared text ..."
+constexpr int kMalformedHeader = 5644;    // "Error in the help file #: this line starts ..."
+
+QString about_file(int message, const QString& file_name) {
+    msg_param1 = file_name;
+    return msg(message);
+}
+
+QString page_not_found(int n, const QString& file_name) {
+    return msg(kHelpPage) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+           about_file(kPageNotInFile, file_name);
+}
 
 bool is_digit(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9';
@@ -79,8 +99,11 @@ HelpPage load_help_page(const QString& file_name, int requested) {
         const QString path = data_path(file_name);
         int code = reader.open(path);
         if (code != 0) code = reader.open(path);
-        if (code != 0)
-            return diagnostic(QStringLiteral("error in helpfile") + QString::number(code));
+        if (code != 0) {
+            if (!QFileInfo::exists(path)) return diagnostic(about_file(kFileMissing, file_name));
+            return diagnostic(about_file(kFileUnreadable, file_name) + QLatin1Char(' ') +
+                              QString::number(code));
+        }
 
         Search result = Search::Missing;
         int alias_target = 0;
@@ -101,8 +124,7 @@ HelpPage load_help_page(const QString& file_name, int requested) {
                 for (QChar c : line)
                     all_digits = all_digits && is_digit(c);
                 if (!all_digits) {
-                    show_message(QStringLiteral("error in file ") + file_name +
-                                 QStringLiteral(" at helpnr ") + line + QStringLiteral("."));
+                    show_message(about_file(kMalformedHeader, file_name) + QLatin1Char(' ') + line);
                     result = Search::Malformed;
                     break;
                 }
@@ -125,6 +147,11 @@ HelpPage load_help_page(const QString& file_name, int requested) {
             break;
         }
 
+        // A file that stops reading (a folder in its place, a bad disk) is
+        // unreadable, not without the page.
+        if (result == Search::Missing && reader.error() != 0)
+            return diagnostic(about_file(kFileUnreadable, file_name) + QLatin1Char(' ') +
+                              QString::number(reader.error()));
         switch (result) {
             case Search::Alias:
                 n = alias_target;
@@ -134,17 +161,14 @@ HelpPage load_help_page(const QString& file_name, int requested) {
             case Search::BadAlias:
                 return diagnostic(msg(1478) + " " + QString::number(alias_target));
             case Search::Missing:
-                return diagnostic(QStringLiteral("Help Message ") + QString::number(n) +
-                                  QStringLiteral(" not found in helpfile"));
+                return diagnostic(page_not_found(n, file_name));
             case Search::Found:
                 break;
         }
 
         HelpPage page;
-        if (!reader.next(raw)) {  // the header was the last line of the file
-            return diagnostic(QStringLiteral("Help Message ") + QString::number(n) +
-                              QStringLiteral(" not found in helpfile"));
-        }
+        if (!reader.next(raw))  // the header was the last line of the file
+            return diagnostic(page_not_found(n, file_name));
         page.found = true;
         page.title = from_cp1252(raw);
         HelpFormat format;
@@ -160,7 +184,8 @@ HelpPage load_help_page(const QString& file_name, int requested) {
                     }
                 }
                 line = found ? from_cp1252(raw)
-                             : QStringLiteral("unexpected eof after line @") + label;
+                             : about_file(kSharedTextMissing, file_name) + QStringLiteral(" @") +
+                                   label;
             }
             if (!apply_body_line(line, format, page)) break;
         }

@@ -22,8 +22,9 @@ int open_twice(LineReader& reader, const QString& path) {
     return code;
 }
 
-// A line that is exactly a whole number (as integer-to-text writes it).
-bool read_whole_int(std::string_view line, int& value) {
+}  // namespace
+
+bool read_number_line(std::string_view line, int& value) {
     if (line.empty() || line.size() > 11) return false;
     const char* b = line.data();
     const char* e = b + line.size();
@@ -31,8 +32,6 @@ bool read_whole_int(std::string_view line, int& value) {
     auto [p, ec] = std::from_chars(b, e, value);
     return ec == std::errc() && p == e;
 }
-
-}  // namespace
 
 int lookup_entry(const QString& file_name, int number, int lines, QString out[], int* available) {
     for (int i = 0; i < lines; ++i)
@@ -64,6 +63,10 @@ QString msg(int n) {
     const int code = lookup_entry(language_prefix + QStringLiteral("msg"), n, 1, &text);
     if (code == 1) return QStringLiteral("nrnotfounderrorinmsgfile");
     if (code != 0) return QStringLiteral("error in msgfile") + QString::number(code);
+    return fill_placeholders(n, text);
+}
+
+QString fill_placeholders(int n, QString text) {
     if (n > 5000) {
         const QString* params[4] = {&msg_param1, &msg_param2, &msg_param3, &msg_param4};
         const int count = n > 8000 ? 4 : n > 7000 ? 3 : n > 6000 ? 2 : 1;
@@ -114,7 +117,7 @@ void check_message_files() {
             std::string_view line;
             int value;
             while (reader.next(line)) {
-                if (read_whole_int(line, value) && value >= kLow && value <= kHigh)
+                if (read_number_line(line, value) && value >= kLow && value <= kHigh)
                     ++counters[value - kLow];
             }
         }

@@ -3,21 +3,44 @@
 // cannot be written exit code 1.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/render_cli.h"
 #include "support/message_recorder.h"
 #include "support/temp_data_dir.h"
 #include "text/language.h"
+#include "text/messages.h"
 #include "util/selection.h"
 
 namespace cifrala {
 namespace {
+
+// What the process writes to standard error while `run` runs.
+template <class Run>
+QString standard_error_of(Run run) {
+    std::fflush(stderr);
+    std::FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::rewind(capture);
+    QByteArray text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, capture)) > 0;)
+        text.append(buffer, static_cast<qsizetype>(n));
+    std::fclose(capture);
+    return QString::fromLocal8Bit(text);
+}
 
 class RenderCli : public ::testing::Test {
 protected:
@@ -107,6 +130,37 @@ TEST_F(RenderCli, AGraphIsDrawnFromItsNumbers) {
     EXPECT_EQ(run_render_cli({"graph", "--kind", "spiral", "--out", bad}), 2);
     EXPECT_EQ(run_render_cli({"graph", "--kind", "parabola", "--a", "x", "--out", bad}), 2);
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+// A value a graph does not take is refused as an unknown option is: exit
+// code 2, what was refused and the usage, and no file.
+TEST_F(RenderCli, AGraphValueOutsideItsRangeIsRefusedWithTheUsage) {
+    const QString out = dir.filePath("far.png");
+    language_index = 0;
+    set_language_prefix_from_index();
+    struct Case {
+        QStringList args;
+        QString refused;  // what the refusal names
+    };
+    const Case cases[] = {
+        {{"graph", "--kind", "quadratic-inequality", "--x1", "-1000000", "--x2", "1000000"},
+         "--x1 -1000000"},
+        {{"graph", "--kind", "exponential", "--b", "-2", "--g", "-1,5"}, "--g -1,5"},
+        {{"graph", "--kind", "line", "--x1", "1", "--y1", "1", "--x2", "1", "--y2", "1"},
+         "--x2 1 --y2 1: " + msg(4680)},
+        {{"fractions", "--kind", "9"}, "--kind 9"}};
+    for (const Case& c : cases) {
+        int code = 0;
+        const QString said = standard_error_of([&] {
+            code = run_render_cli(QStringList(c.args) << "--language"
+                                                      << "nl"
+                                                      << "--out" << out);
+        });
+        EXPECT_EQ(code, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(said.contains(msg(1362)) && said.contains(c.refused)) << said.toStdString();
+        EXPECT_TRUE(said.contains("--render")) << "no usage: " << said.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
 }
 
 TEST_F(RenderCli, RefusalsAndUnwritableFiles) {

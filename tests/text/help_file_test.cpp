@@ -5,6 +5,9 @@
 #include "support/temp_data_dir.h"
 #include "text/help_file.h"
 #include "text/language.h"
+#include "text/messages.h"
+
+#include <QDir>
 
 namespace cifrala {
 namespace {
@@ -14,7 +17,10 @@ protected:
     void SetUp() override {
         language_index = 0;
         set_language_prefix_from_index();
-        dir.write_lines("anederlands.msg", {"1478", "Fout in helpbestand", "5900", "kring #"});
+        dir.write_lines("anederlands.msg",
+                        {"1478", "Fout in helpbestand", "5900", "kring #", "4682", "Pagina", "5640",
+                         "niet in #", "5641", "# ontbreekt", "5642", "# onleesbaar", "5643",
+                         "# houdt op bij", "5644", "fout in #:"});
     }
     HelpPage load(int n) { return load_help_page("anederlands.hlp", n); }
     void write(const QStringList& lines) { dir.write_lines("anederlands.hlp", lines); }
@@ -90,7 +96,7 @@ TEST_F(HelpFileTest, MalformedHeaderStopsTheSearch) {
     EXPECT_EQ(rec.count(), 0);
     const HelpPage p = load(20);
     EXPECT_EQ(texts(p), QStringList({"Fout in helpbestand 20"}));
-    EXPECT_EQ(rec.texts(), QStringList({"error in file anederlands.hlp at helpnr 12a."}));
+    EXPECT_EQ(rec.texts(), QStringList({"fout in anederlands.hlp: 12a"}));
 }
 
 TEST_F(HelpFileTest, TrailingBlankMakesAHeaderMalformed) {
@@ -102,8 +108,8 @@ TEST_F(HelpFileTest, TrailingBlankMakesAHeaderMalformed) {
 
 TEST_F(HelpFileTest, MissingPageAndHeaderOnLastLine) {
     write({"1", "A", "<<", "2"});
-    EXPECT_EQ(texts(load(3)), QStringList({"Help Message 3 not found in helpfile"}));
-    EXPECT_EQ(texts(load(2)), QStringList({"Help Message 2 not found in helpfile"}));
+    EXPECT_EQ(texts(load(3)), QStringList({"Pagina 3 niet in anederlands.hlp"}));
+    EXPECT_EQ(texts(load(2)), QStringList({"Pagina 2 niet in anederlands.hlp"}));
 }
 
 TEST_F(HelpFileTest, TitleOnLastLineGivesEmptyBody) {
@@ -128,9 +134,9 @@ TEST_F(HelpFileTest, SharedBlockThroughLabel) {
 
 TEST_F(HelpFileTest, MissingLabelReportsUnexpectedEnd) {
     write({"1", "Een", "@nergens", "x", "<<"});
-    EXPECT_EQ(texts(load(1)), QStringList({"unexpected eof after line @nergens"}));
+    EXPECT_EQ(texts(load(1)), QStringList({"anederlands.hlp houdt op bij @nergens"}));
     write({"1", "Een", "@laatste", "laatste"});
-    EXPECT_EQ(texts(load(1)), QStringList({"unexpected eof after line @laatste"}));
+    EXPECT_EQ(texts(load(1)), QStringList({"anederlands.hlp houdt op bij @laatste"}));
 }
 
 TEST_F(HelpFileTest, JumpLineAfterALabelIsText) {
@@ -138,10 +144,13 @@ TEST_F(HelpFileTest, JumpLineAfterALabelIsText) {
     EXPECT_EQ(texts(load(1)), QStringList({"@b"}));
 }
 
-TEST_F(HelpFileTest, MissingFileGivesErrorLine) {
-    const HelpPage p = load_help_page("geen.hlp", 1);
-    ASSERT_EQ(p.lines.size(), 1u);
-    EXPECT_TRUE(p.lines[0].text.startsWith("error in helpfile"));
+TEST_F(HelpFileTest, AMissingOrUnreadableFileIsNamed) {
+    EXPECT_EQ(texts(load_help_page("geen.hlp", 1)), QStringList({"geen.hlp ontbreekt"}));
+    // A folder in the file's place cannot be read.
+    QDir(dir.path()).mkdir("map.hlp");
+    const QStringList unreadable = texts(load_help_page("map.hlp", 1));
+    ASSERT_EQ(unreadable.size(), 1);
+    EXPECT_TRUE(unreadable[0].startsWith("map.hlp onleesbaar ")) << unreadable[0].toStdString();
 }
 
 TEST_F(HelpFileTest, HugeFileIsScanned) {
@@ -154,6 +163,40 @@ TEST_F(HelpFileTest, HugeFileIsScanned) {
     const HelpPage p = load(20000);
     EXPECT_TRUE(p.found);
     EXPECT_EQ(texts(p), QStringList({"tekst"}));
+}
+
+// A damaged help file of either language: the pupil reads, in that
+// language, what is wrong and with which file.
+TEST(DamagedHelp, TheFaultIsToldInTheChosenLanguageNamingTheFile) {
+    for (const int language : {0, 1}) {
+        language_index = language;
+        set_language_prefix_from_index();
+        const QString file = language_prefix + QStringLiteral("hlp");
+        testing::TempDataDir dir;
+        for (const char* f : {"anederlands.msg", "aenglish.msg"})
+            dir.copy_shipped(QString::fromLatin1(f));
+        auto shown = [&] {
+            const HelpPage p = load_help_page(file, 735);
+            return p.lines.empty() ? QString() : p.lines[0].text;
+        };
+        msg_param1 = file;
+        const QString missing = msg(5641);
+        EXPECT_EQ(shown(), missing);
+        dir.copy_shipped(file);
+        const QByteArray whole = dir.read_bytes(file);
+        const QString not_found =
+            msg(4682) + QStringLiteral(" 735 ") + (msg_param1 = file, msg(5640));
+        for (const QByteArray& damaged : {whole.left(whole.indexOf("\r\n735\r\n")), QByteArray(),
+                                          QByteArray(5000, '\xfe') + QByteArray(3000, '\0')}) {
+            dir.write_bytes(file, damaged);
+            testing::MessageRecorder boxes;
+            EXPECT_EQ(shown(), not_found);
+            EXPECT_TRUE(not_found.contains(file));
+            EXPECT_FALSE(not_found.contains(QStringLiteral("Help Message")));
+        }
+    }
+    language_index = 0;
+    set_language_prefix_from_index();
 }
 
 TEST(ShippedHelp, MenuAndSettingsPagesExistInBothLanguages) {

@@ -8,6 +8,7 @@
 #include "drawing/engine/curve_sampler.h"
 #include "drawing/engine/function_evaluator.h"
 #include "drawing/engine/labels.h"
+#include "drawing/engine/pixel_columns.h"
 #include "drawing/engine/transform.h"
 #include "formula/arrowhead.h"
 
@@ -19,6 +20,8 @@ const QColor kGrey(192, 192, 192);
 // The arrowhead of a segment with an arrow.
 constexpr double kSegmentArrowLength = 14;
 constexpr double kSegmentArrowAngle = 40;
+// The segments of a curve stroked at one go.
+constexpr qsizetype kStrokeRun = 16;
 
 bool has_content(const Figure& f) {
     for (int i = 1; i <= f.point_count; ++i)
@@ -62,9 +65,16 @@ void draw_curves(const Figure& f, Surface::Canvas& canvas) {
         // trigonometric call each.
         const QPen pen(fn.colour, fn.width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
         painter.setPen(pen);
-        for (QPolygonF& piece : curve_pieces(f, k)) {
-            painter.drawPolyline(piece);
-            canvas.record(DrawnCurve{std::move(piece), fn.colour, fn.width, k});
+        // What a pixel column can show, stroked a few segments at a time:
+        // the rasteriser takes every edge of one stroke on every row the
+        // stroke spans, so a long line that goes up and down many times costs
+        // far more than its pixels. The short runs meet under their round caps.
+        for (const QPolygonF& piece : curve_pieces(f, k)) {
+            QPolygonF shown = reduce_to_pixel_columns(piece);
+            for (qsizetype i = 0; i + 1 < shown.size(); i += kStrokeRun)
+                painter.drawPolyline(shown.constData() + i,
+                                     static_cast<int>(std::min(kStrokeRun + 1, shown.size() - i)));
+            canvas.record(DrawnCurve{std::move(shown), fn.colour, fn.width, k});
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "drawing/graphs/graph_render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "drawing/explanation/tekening_style.h"
@@ -12,14 +13,23 @@ namespace cifrala {
 
 namespace {
 
-constexpr int kBadValue = 1362;  // "wrong value:" of the render mode
+constexpr int kBadValue = 1362;    // "wrong value:" of the render mode
+constexpr int kSamePoints = 4680;  // "A and B coincide"
 constexpr int kMinSide = 50, kMaxSide = 2000;
+constexpr double kWholeLimit = 1e6;  // whole values lie within +-10^6
 
 GraphRenderOption number(const char* name, const char* value) {
     return {QString::fromLatin1(name), QString::fromLatin1(value), {}, false};
 }
-GraphRenderOption whole(const char* name, const char* value) {
-    return {QString::fromLatin1(name), QString::fromLatin1(value), {}, true};
+GraphRenderOption whole(const char* name, const char* value, double low = -kWholeLimit,
+                        double high = kWholeLimit) {
+    return {QString::fromLatin1(name), QString::fromLatin1(value), {}, true, low, high};
+}
+GraphRenderOption above_zero(const char* name, const char* value) {
+    GraphRenderOption o = number(name, value);
+    o.low = 0;
+    o.above_low = true;
+    return o;
 }
 GraphRenderOption choice(const char* name, const char* value, QStringList allowed) {
     return {QString::fromLatin1(name), QString::fromLatin1(value), std::move(allowed), false};
@@ -52,8 +62,7 @@ public:
                 continue;
             }
             double v = 0;
-            if (!eval_text(text, v) || (o.whole && (v != std::nearbyint(v) || std::fabs(v) > 1e6)))
-                return fail(error, o.name, text);
+            if (!eval_text(text, v) || !taken(o, v)) return fail(error, o.name, text);
             numbers_[o.name] = v;
         }
         return true;
@@ -70,6 +79,10 @@ public:
     }
 
 private:
+    static bool taken(const GraphRenderOption& o, double v) {
+        if (!std::isfinite(v) || (o.whole && v != std::nearbyint(v))) return false;
+        return (o.above_low ? v > o.low : v >= o.low) && v <= o.high;
+    }
     const GraphRenderOption* find(const QString& name) const {
         for (const GraphRenderOption& o : kind_.options)
             if (o.name == name) return &o;
@@ -91,20 +104,20 @@ using Builder = std::function<GraphDrawing(const Values&, QSize)>;
 
 // The graph check of a quadratic inequality: the line y = s*x + n and the
 // parabola that meets it at x1 and x2 (leading coefficient 1; touching it
-// when x1 = x2). The first axis runs from -11 to 12 whatever the values, so
-// intersections far beyond it are held at 1000 and the line's numbers at a
-// million: off the picture either way, and every product stays in range.
+// when x1 = x2). The intersections lie on the check's first axis, from -11
+// to 12; with the line's numbers within a million every product stays in
+// range.
 const QString kQuadraticInequality = QStringLiteral("quadratic-inequality");
-constexpr int kFarX = 1000, kFarLine = 1000000;
+constexpr int kFirstAxisLow = -11, kFirstAxisHigh = 12;
 
 GraphDrawing quadratic_inequality_request(const Values& v, QSize size) {
     QuadraticInequalityGraph e;
-    const int x1 = std::clamp(v.whole_number("x1"), -kFarX, kFarX);
-    const int x2 = std::clamp(v.whole_number("x2"), -kFarX, kFarX);
+    const int x1 = v.whole_number("x1");
+    const int x2 = v.whole_number("x2");
     e.x1 = std::min(x1, x2);
     e.x2 = std::max(x1, x2);
-    e.s = std::clamp(v.whole_number("s"), -kFarLine, kFarLine);
-    e.n = std::clamp(v.whole_number("n"), -kFarLine, kFarLine);
+    e.s = v.whole_number("s");
+    e.n = v.whole_number("n");
     e.y1 = e.s * e.x1 + e.n;
     e.y2 = e.s * e.x2 + e.n;
     // (x - x1)(x - x2) + s*x + n
@@ -173,7 +186,7 @@ const std::vector<GraphRenderKind>& graph_render_kinds() {
         {QStringLiteral("exponential"),
          600,
          450,
-         {number("b", "2"), number("g", "1,5"), number("ta", "0"), number("tb", "2")}},
+         {number("b", "2"), above_zero("g", "1,5"), number("ta", "0"), number("tb", "2")}},
         {QStringLiteral("sinusoid"),
          600,
          450,
@@ -219,7 +232,8 @@ const std::vector<GraphRenderKind>& graph_render_kinds() {
         {kQuadraticInequality,
          400,
          300,
-         {whole("x1", "-3"), whole("x2", "2"), whole("s", "1"), whole("n", "2"),
+         {whole("x1", "-3", kFirstAxisLow, kFirstAxisHigh),
+          whole("x2", "2", kFirstAxisLow, kFirstAxisHigh), whole("s", "1"), whole("n", "2"),
           choice("relation", "lt", {QStringLiteral("lt"), QStringLiteral("gt")}),
           flag("first", "1"), flag("second", "1"), flag("colour", "1"), flag("vertex", "1")}},
         {QStringLiteral("root-inequality"),
@@ -254,6 +268,18 @@ QImage render_graph(const QMap<QString, QString>& options, QString* error, Displ
     }
     Values values(options, *kind);
     if (!values.read(error)) return QImage();
+    if (kind->name == QLatin1String("line") && values["x1"] == values["x2"] &&
+        values["y1"] == values["y2"]) {
+        // No line goes through one point alone.
+        if (error) {
+            *error = msg(kBadValue);
+            for (const char* name : {"x1", "y1", "x2", "y2"})
+                *error += QStringLiteral(" --") + QString::fromLatin1(name) + QLatin1Char(' ') +
+                          QString::number(values.whole_number(name));
+            *error += QStringLiteral(": ") + msg(kSamePoints);
+        }
+        return QImage();
+    }
     const QSize size(side[0], side[1]);
     GraphDrawing g = build(kind->name, values, size);
     Surface surface(size.width(), size.height(), tekening_style());

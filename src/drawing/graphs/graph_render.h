@@ -14,10 +14,12 @@
 //                   fraction-inequality and root-inequality; 400 x 600 for
 //                   roots-parabola)
 // and per kind, with the graph operation that draws it (defaults in
-// brackets; "whole" values must be whole numbers from -10^6 to 10^6, flags
-// are 0 or 1):
-//   line                 teken_lijnformule: x1 [-2] y1 [-1] x2 [3] y2 [2] (whole)
-//   exponential          teken_expformule: b [2] g [1,5] ta [0] tb [2]
+// brackets; "whole" values must be whole numbers from -10^6 to 10^6 unless
+// a narrower range is given, flags are 0 or 1):
+//   line                 teken_lijnformule: x1 [-2] y1 [-1] x2 [3] y2 [2] (whole;
+//                        the two points must differ)
+//   exponential          teken_expformule: b [2] g [1,5] (the growth factor, above
+//                        0) ta [0] tb [2]
 //   sinusoid             teken_sinusoide: a [2] p [1] q [1] r [1] s [4] (whole)
 //                        pi [1] d [1] cosine [0]
 //   vertex-parabola      teken_parabool: p [1] q [2] (whole) r [1] s [-2]
@@ -32,17 +34,20 @@
 //   fraction-inequality  teken_breukongelijkheid: a [1] b [2] c [1] p [1] q [2]
 //                        r [-1] s [1] (p..s whole) relation [lt|le|gt|ge, lt]
 //   quadratic-inequality the graph check of a quadratic inequality (400 x 300):
-//                        x1 [-3] x2 [2] (whole; equal: touching) s [1] n [2]
+//                        x1 [-3] x2 [2] (whole, from -11 to 12, the first axis
+//                        of the check; equal: touching) s [1] n [2]
 //                        (the line, whole) relation [lt|gt, lt] first [1]
 //                        second [1] colour [1] vertex [1]
 //   root-inequality      teken_wortelongelijkheid: a [2] b [1] c [4] d [1] e [-1]
 //                        relation [lt|le|gt|ge, le]
 // An unknown kind or option, or a value that is not accepted, gives a null
-// image and an error text: message 1362 followed by the option and value.
+// image and an error text: message 1362 followed by the option and value
+// (and, for a line through one point twice, why).
 #include <QImage>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 #include "formula/display_list.h"
@@ -54,6 +59,10 @@ struct GraphRenderOption {
     QString default_value;
     QStringList allowed;  // empty: a number (whole with `whole`)
     bool whole = false;
+    // The numbers taken: from `low` to `high`, `low` itself left out when
+    // `above_low` is set (a growth factor must be above 0).
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    bool above_low = false;
 };
 
 struct GraphRenderKind {

@@ -13,7 +13,8 @@ namespace {
 
 enum LinePoints { kO = 1, kA, kB, kCorner, kRunAnchor, kRiseAnchor };
 
-// A number in a difference, in parentheses when negative: 3-(-2)=5.
+// A number in a difference or after a multiplication dot, in parentheses
+// when negative: 3-(-2)=5, 2·(-1,5).
 QString term(double v) {
     const QString t = format_real(v);
     return v < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
@@ -107,7 +108,8 @@ GraphDrawing exponential_graph(const ExponentialGraph& e, QSize size) {
     f.functions[1].var1 = f.functions[1].var2 = t;
     add_curve_point(f, 1, QStringLiteral("A"), 1, e.t_a);
     add_curve_point(f, 2, QStringLiteral("B"), 1, e.t_b);
-    const QString b = format_real(e.b), base = format_real(e.g);
+    // A negative factor is bracketed, so that no sign follows the dot.
+    const QString b = format_real(e.b), base = term(e.g);
     g.decorate = [b, base](const Figure&, Surface& s) {
         LabelFont font(s, 14, Qt::black);
         const QString head = QStringLiteral(" f(t) = ") + b + QStringLiteral("·") + base;

@@ -33,8 +33,12 @@ GraphDrawing sinusoid_graph(const SinusoidGraph& e, QSize size) {
                    (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) +
                    fraction_text(e.p, q) + QStringLiteral("*(x-(") + shift +
                    QStringLiteral(")))+(") + coefficient_text(e.d) + QStringLiteral(")"));
-    const double x0 = static_cast<double>(e.r) / s * (e.shift_in_pi ? M_PI : 1);
     const double period = e.p == 0 ? 2 * M_PI : 2 * M_PI * std::fabs(static_cast<double>(q) / e.p);
+    // A shift by whole periods leaves the curve as it is: a start more than a
+    // period away from the origin is brought back into the first period, so
+    // that the window holds two periods of the curve and not thousands.
+    double x0 = static_cast<double>(e.r) / s * (e.shift_in_pi ? M_PI : 1);
+    if (std::fabs(x0) > period) x0 -= period * std::floor(x0 / period);
     const double amplitude = std::fabs(e.a);
     f.pi_labels = true;
     set_window(f, size, std::min(0.0, x0) - period / 8, std::max(0.0, x0 + 2 * period) + period / 8,

@@ -169,8 +169,8 @@ void PracticeWindow::create_standard_controls() {
     level_group = new QGroupBox(QStringLiteral("Niveau"), this);
     level_group->setObjectName(config_.level_group_name);
     auto* row = new QHBoxLayout(level_group);
-    row->setContentsMargins(4, 0, 2, 2);
-    row->setSpacing(2);
+    row->setContentsMargins(2, 0, 0, 2);
+    row->setSpacing(0);
     RadioButton1 = new QRadioButton(QStringLiteral("Eenvoudig"), level_group);
     RadioButton2 = new QRadioButton(QStringLiteral("Gevorderd"), level_group);
     RadioButton3 = new QRadioButton(QStringLiteral("Expert"), level_group);

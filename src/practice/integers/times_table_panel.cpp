@@ -104,7 +104,7 @@ void TimesTablePanel::create_settings() {
     auto* count_label = new QLabel(QStringLiteral("Aantal opgaven"), this);
     count_label->setObjectName(QStringLiteral("Label20"));
     count_label->setFont(font_of(11));
-    count_label->setGeometry(20, 14, 140, 26);
+    count_label->setGeometry(16, 14, 158, 26);
     translated(count_label, TextKind::Label, kCountLabel);
 
     ComboBox1 = new QComboBox(this);
@@ -113,7 +113,7 @@ void TimesTablePanel::create_settings() {
     for (int i = 1; i <= TimesTableRound::kMostRows; ++i)
         ComboBox1->addItem(QString::number(i));
     ComboBox1->setCurrentIndex(TimesTableRound::kMostRows - 1);
-    ComboBox1->setGeometry(160, 12, 64, 30);
+    ComboBox1->setGeometry(176, 12, 64, 30);
 
     auto* time_label = new QLabel(QStringLiteral("Beschikbare tijd ="), this);
     time_label->setObjectName(QStringLiteral("Label21"));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "expr/eval_text.h"
+#include "expr/expression.h"
 #include "text/messages.h"
 #include "util/format.h"
 #include "util/number_settings.h"
@@ -127,7 +128,9 @@ OwnValue read_own_value(const QString& text) {
     }
     double v = 0;
     if (!eval_text(text, v) || !std::isfinite(v)) {
-        out.refusal = kNotANumber;
+        // A number too long for the range of reals has too many digits too.
+        const bool too_large = std::isinf(v) || last_evaluation_error() == expr_error::kOutOfRange;
+        out.refusal = too_large ? kTooManyDigits : kNotANumber;
         return out;
     }
     if (std::fabs(v) < kZeroLimit) {

@@ -58,13 +58,13 @@ void fill_aqua(QWidget* w) {
 }
 
 // Writes a button's caption smaller where it would not fit its width.
-void fit_caption(QAbstractButton* b, int points, int indicator) {
-    const int room = b->width() - indicator;
-    int size = points;
-    QFont f = make_font(QStringLiteral("Verdana"), size, false);
-    while (size > 6 && QFontMetrics(f).horizontalAdvance(b->text()) > room)
-        f = make_font(QStringLiteral("Verdana"), --size, false);
-    b->setFont(f);
+void fit_caption(QAbstractButton* b, int points) {
+    // Beside the text the button needs what its style puts there (the
+    // indicator and the gap after it): its size hint tells the whole.
+    for (int size = points;; --size) {
+        b->setFont(make_font(QStringLiteral("Verdana"), size, false));
+        if (size <= 6 || b->sizeHint().width() <= b->width()) return;
+    }
 }
 
 }  // namespace
@@ -97,13 +97,13 @@ TMetrieke_stelsel_Form::TMetrieke_stelsel_Form(QWidget* parent)
                         [this] { worker_.rekenstap(); },
                         [this] { return &worker_; }}));
     add_language_listener(this, [this] {
-        fit_caption(CheckBox1, 9, 22);
+        fit_caption(CheckBox1, 9);
         for (QRadioButton* r : quantity_buttons)
-            fit_caption(r, 9, 20);
+            fit_caption(r, 9);
     });
-    fit_caption(CheckBox1, 9, 22);
+    fit_caption(CheckBox1, 9);
     for (QRadioButton* r : quantity_buttons)
-        fit_caption(r, 9, 20);
+        fit_caption(r, 9);
     herstel_eenheden();
 }
 

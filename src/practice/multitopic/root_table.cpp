@@ -12,6 +12,7 @@ namespace cifrala {
 namespace {
 
 constexpr int kFaultMessage = 4984;  // "The table of root equations cannot be read:"
+constexpr int kFaultLine = 4681;     // "in line"
 
 // The number on the next line; 0 when there is one, else the number of the
 // line that should have held it.
@@ -42,7 +43,8 @@ RootTable load_root_table() {
                 close_read_file();
                 table.records.clear();
                 show_message(msg(kFaultMessage) + QLatin1Char(' ') + kRootTableFile +
-                             QStringLiteral("\nin linenr ") + QString::number(table.fault_line));
+                             QLatin1Char('\n') + msg(kFaultLine) + QLatin1Char(' ') +
+                             QString::number(table.fault_line));
                 return table;
             }
         }

@@ -212,9 +212,9 @@ void TkwadrverglForm::create_bottom_row() {
 
     place_bottom_row({Button1, Button2, SpeedButton1, SpeedButton11, save_button, Button4}, top);
     TweedeDenkstap->setGeometry(140, top, 124, 32);
-    CheckBox2->setGeometry(270, top - 2, 150, 18);
-    CheckBox3->setGeometry(270, top + 16, 150, 18);
-    level_group->setGeometry(422, top - 2, 236, 40);
+    CheckBox2->setGeometry(268, top - 2, 138, 18);
+    CheckBox3->setGeometry(268, top + 16, 138, 18);
+    level_group->setGeometry(408, top - 2, 253, 40);
     SpeedButton10->setGeometry(768, top + 1, 74, 30);
     SpeedButton5->setGeometry(846, top + 1, 30, 30);
 }
@@ -222,7 +222,7 @@ void TkwadrverglForm::create_bottom_row() {
 void TkwadrverglForm::create_decimals_group() {
     GroupBox3 = new QGroupBox(QStringLiteral("Decimalen"), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(660, kBottomRow - 2, 104, 40);
+    GroupBox3->setGeometry(663, kBottomRow - 2, 104, 40);
     SpeedButton2 = make_text_button(GroupBox3, QStringLiteral("SpeedButton2"), QStringLiteral("+"));
     SpeedButton3 = make_text_button(GroupBox3, QStringLiteral("SpeedButton3"), QStringLiteral("-"));
     SpeedButton2->setGeometry(4, 15, 20, 21);

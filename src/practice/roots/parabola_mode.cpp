@@ -13,6 +13,7 @@
 #include "drawing/explanation/tekening_form.h"
 #include "formula/font_map.h"
 #include "formula/surface_pane.h"
+#include "practice/common/fit_captions.h"
 #include "practice/common/floating_panel.h"
 #include "practice/common/own_exercise_fields.h"
 #include "practice/roots/function_writing.h"
@@ -21,6 +22,7 @@
 #include "text/help.h"
 #include "text/messages.h"
 #include "text/notify.h"
+#include "text/translation.h"
 #include "util/format.h"
 #include "util/selection.h"
 
@@ -85,15 +87,13 @@ void ParabolaMode::create_method_group() {
     GroupBox3 = new QGroupBox(QStringLiteral("Methode"), &w_);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* row = new QHBoxLayout(GroupBox3);
-    row->setContentsMargins(4, 0, 2, 2);
-    row->setSpacing(2);
+    row->setContentsMargins(2, 0, 0, 2);
+    row->setSpacing(0);
     RadioButton6 = new QRadioButton(QStringLiteral("Snijpunt Y-as"), GroupBox3);
     RadioButton6->setObjectName(QStringLiteral("RadioButton6"));
     RadioButton7 = new QRadioButton(QStringLiteral("Snijpunten X-as"), GroupBox3);
     RadioButton7->setObjectName(QStringLiteral("RadioButton7"));
     for (QRadioButton* r : {RadioButton6, RadioButton7}) {
-        // Both captions fit the room of the factoring group they replace.
-        r->setFont(make_font(QStringLiteral("Verdana"), 8, false));
         row->addWidget(r);
         w_.add_option_control(r);
     }
@@ -103,6 +103,12 @@ void ParabolaMode::create_method_group() {
     w_.register_text(RadioButton7, TextKind::RadioButton, kXAxisMethod);
     GroupBox3->hide();
     w_.add_mode_control(GroupBox3);
+    // Both captions fit the room of the factoring group they replace.
+    add_language_listener(GroupBox3, [this] { fit_method_captions(); });
+}
+
+void ParabolaMode::fit_method_captions() {
+    fit_row_captions(GroupBox3, {RadioButton6, RadioButton7}, QStringLiteral("Verdana"), 8);
 }
 
 void ParabolaMode::create_own_function_panel() {
@@ -189,6 +195,7 @@ void ParabolaMode::set_up() {
     selection.topic_code = kTopic;
     w_.set_frame(RootsFrame{kRootsFullWorksheet, false});
     GroupBox3->setGeometry(w_.GroupBox2->geometry());
+    fit_method_captions();
     state_.fill(0);
     revealing_ = -1;
     card_open_ = false;

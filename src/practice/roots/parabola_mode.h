@@ -64,6 +64,7 @@ public:
 
 private:
     void create_method_group();
+    void fit_method_captions();
     void create_own_function_panel();
     void create_question_marks();
     void show_question_marks(bool shown);

@@ -119,6 +119,30 @@ TEST_F(Graphs, ExponentialFunction) {
     }
 }
 
+// A shift of many periods: the window holds the curve's first periods from
+// the origin (a shift by whole periods leaves the curve as it is), and the
+// points A .. I still mark the axis and the extremes of the shifted curve.
+TEST_F(Graphs, ASinusoidShiftedByManyPeriodsShowsTwoOfThem) {
+    for (const int r : {1000000, -1000000, 99999, -31416}) {
+        for (const int s : {1, 4, 7}) {
+            for (const bool in_pi : {true, false}) {
+                const SinusoidGraph e{2, 3, 2, r, s, in_pi, 1, false};
+                const double shift = static_cast<double>(r) / s * (in_pi ? M_PI : 1);
+                const double k = 1.5, period = 2 * M_PI / k;
+                check(
+                    sinusoid_graph(e, size),
+                    [&](double x) { return 2 * std::sin(k * (x - shift)) + 1; }, size,
+                    "far shifted sinusoid");
+                EXPECT_LE(figure.axes[0].hi - figure.axes[0].lo, 3.5 * period) << r << "/" << s;
+                for (int i = 1; i <= 9; ++i) {
+                    const double y = figure.points[static_cast<size_t>(i)].y;
+                    EXPECT_NEAR(std::fabs(y - 1), i % 2 == 1 ? 0 : 2, 1e-6) << r << "/" << s;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Graphs, SinusoidAndTheRadiansSwitch) {
     for (int i = 0; i < kExercises; ++i) {
         number_settings.radians = false;

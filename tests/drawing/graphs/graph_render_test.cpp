@@ -4,8 +4,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <random>
+#include <set>
 
+#include "drawing/graphs/graph_operations.h"
 #include "drawing/graphs/graph_render.h"
+#include "expr/eval_text.h"
 #include "formula/display_json.h"
 #include "support/number_settings_fixture.h"
 #include "text/messages.h"
@@ -109,8 +112,6 @@ TEST_F(GraphRender, DegenerateExercisesDrawWithoutFailing) {
         {{QStringLiteral("kind"), QStringLiteral("line")},
          {QStringLiteral("x1"), QStringLiteral("3")},
          {QStringLiteral("x2"), QStringLiteral("3")}},
-        {{QStringLiteral("kind"), QStringLiteral("exponential")},
-         {QStringLiteral("g"), QStringLiteral("-2")}},
         {{QStringLiteral("kind"), QStringLiteral("cubic")},
          {QStringLiteral("a"), QStringLiteral("0")}},
         {{QStringLiteral("kind"), QStringLiteral("sinusoid")},
@@ -133,6 +134,13 @@ TEST_F(GraphRender, DegenerateExercisesDrawWithoutFailing) {
     }
 }
 
+// Whether the option takes the value, as its declared range says.
+bool takes(const GraphRenderOption& o, const char* text) {
+    double v = 0;
+    if (!eval_text(QString::fromLatin1(text), v)) return false;
+    return (o.above_low ? v > o.low : v >= o.low) && v <= o.high;
+}
+
 // Values far from any exercise: every kind still draws, in bounded time.
 TEST_F(GraphRender, WildValuesNeverFail) {
     std::mt19937 gen(5);
@@ -146,8 +154,11 @@ TEST_F(GraphRender, WildValuesNeverFail) {
                                            {QStringLiteral("height"), QStringLiteral("150")}};
             for (const GraphRenderOption& o : kind.options) {
                 if (!o.allowed.isEmpty()) continue;
-                options[o.name] = QString::fromLatin1(o.whole ? whole_values[pick_whole(gen)]
-                                                              : values[pick(gen)]);
+                const char* v = nullptr;
+                do {
+                    v = o.whole ? whole_values[pick_whole(gen)] : values[pick(gen)];
+                } while (!takes(o, v));
+                options[o.name] = QString::fromLatin1(v);
             }
             QString error;
             DisplayList items;
@@ -156,6 +167,105 @@ TEST_F(GraphRender, WildValuesNeverFail) {
             for (const DrawnText& t : items.texts())
                 EXPECT_TRUE(QRect(0, 0, 200, 150).contains(t.rect))
                     << kind.name.toStdString() << " " << t.text.toStdString();
+        }
+    }
+}
+
+TEST_F(GraphRender, ValuesWithoutMeaningAreRefused) {
+    using Options = QMap<QString, QString>;
+    const QString kind = QStringLiteral("kind");
+    const Options refused[] = {
+        // The intersections of the inequality check lie on its first axis.
+        {{kind, QStringLiteral("quadratic-inequality")},
+         {QStringLiteral("x1"), QStringLiteral("-1000000")},
+         {QStringLiteral("x2"), QStringLiteral("1000000")}},
+        {{kind, QStringLiteral("quadratic-inequality")},
+         {QStringLiteral("x1"), QStringLiteral("-12")}},
+        {{kind, QStringLiteral("quadratic-inequality")},
+         {QStringLiteral("x2"), QStringLiteral("13")}},
+        // A growth factor is positive.
+        {{kind, QStringLiteral("exponential")}, {QStringLiteral("g"), QStringLiteral("-1,5")}},
+        {{kind, QStringLiteral("exponential")}, {QStringLiteral("g"), QStringLiteral("0")}},
+    };
+    for (const Options& options : refused) {
+        QString error;
+        EXPECT_TRUE(render_graph(options, &error).isNull()) << options.last().toStdString();
+        EXPECT_TRUE(error.startsWith(msg(1362))) << error.toStdString();
+    }
+    // The ends of the ranges are taken.
+    for (const Options& options : {Options{{kind, QStringLiteral("quadratic-inequality")},
+                                           {QStringLiteral("x1"), QStringLiteral("-11")},
+                                           {QStringLiteral("x2"), QStringLiteral("12")}},
+                                   Options{{kind, QStringLiteral("exponential")},
+                                           {QStringLiteral("g"), QStringLiteral("0,001")}}}) {
+        QString error;
+        EXPECT_FALSE(render_graph(options, &error).isNull()) << error.toStdString();
+    }
+    // A line through one point twice: refused, and the text says why.
+    QString error;
+    EXPECT_TRUE(render_graph({{kind, QStringLiteral("line")},
+                              {QStringLiteral("x1"), QStringLiteral("3")},
+                              {QStringLiteral("y1"), QStringLiteral("2")}},
+                             &error)
+                    .isNull());
+    EXPECT_TRUE(error.startsWith(msg(1362))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(msg(4680))) << error.toStdString();
+}
+
+TEST_F(GraphRender, ANegativeFactorOfTheFormulaIsBracketed) {
+    for (const double g : {-1.5, 1.5}) {
+        GraphDrawing graph = exponential_graph({-2, g, 0, 2}, QSize(600, 450));
+        Surface s(600, 450);
+        draw_graph(graph, s);
+        bool formula = false;
+        for (const DrawnText& t : s.display().texts()) {
+            if (!t.text.contains(QLatin1String("f(t) ="))) continue;
+            formula = true;
+            EXPECT_EQ(t.text.trimmed(),
+                      g < 0 ? QStringLiteral("f(t) = -2·(-1,5)") : QStringLiteral("f(t) = -2·1,5"));
+        }
+        EXPECT_TRUE(formula);
+    }
+}
+
+// Every kind with each number at the ends of what it takes (a number
+// without a range at a million and at a billion, either sign) is drawn
+// with at most four points per pixel column a piece of its curves covers,
+// however many waves or values the curve crosses.
+TEST_F(GraphRender, EveryKindAtItsExtremeValuesDrawsWhatItsPixelsCover) {
+    for (const GraphRenderKind& kind : graph_render_kinds()) {
+        for (const GraphRenderOption& o : kind.options) {
+            if (!o.allowed.isEmpty()) continue;
+            std::vector<double> ends{o.low, o.high};
+            if (!o.whole) ends = {-1e9, -1e6, 1e6, 1e9, o.low + 1e-6};
+            for (const double v : ends) {
+                const QString value = QString::number(v, 'f', 6);
+                if (!takes(o, value.toLatin1().constData())) continue;
+                const std::string what = kind.name.toStdString() + " --" + o.name.toStdString() +
+                                         " " + value.toStdString();
+                QString error;
+                DisplayList items;
+                const QImage image = render_graph(
+                    {{QStringLiteral("kind"), kind.name}, {o.name, value}}, &error, &items);
+                if (image.isNull()) {
+                    // Only a line through one point twice is refused.
+                    EXPECT_TRUE(error.endsWith(msg(4680))) << what << ": " << error.toStdString();
+                    continue;
+                }
+                qsizetype points = 0, pieces = 0;
+                std::set<int> curves;
+                for (const DrawnCurve& c : items.curves()) {
+                    const double columns = std::fabs(std::floor(c.points.back().x()) -
+                                                     std::floor(c.points.front().x()));
+                    EXPECT_LE(c.points.size(), 4 * (columns + 1)) << what;
+                    points += c.points.size();
+                    ++pieces;
+                    curves.insert(c.function);
+                }
+                EXPECT_LE(points,
+                          4 * (static_cast<qsizetype>(curves.size()) * image.width() + pieces))
+                    << what;
+            }
         }
     }
 }

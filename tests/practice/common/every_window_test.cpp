@@ -3,7 +3,8 @@
 // works it to its end, after which "Rekenstap" is gone and "Volgende
 // oefening" is back; a new exercise takes the cover sheet away; the help
 // button opens the topic's own page; "Stop" closes with result 1; and after
-// a switch of language no caption is empty or a diagnostic. A window that
+// a switch of language no caption is empty or a diagnostic, and no label
+// cuts its text off in either language. A window that
 // is registered later joins these tests by being registered.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include "practice/common/floating_panel.h"
 #include "practice/common/window_cases.h"
+#include "support/clipped_labels.h"
 #include "support/message_recorder.h"
 #include "text/help.h"
 #include "text/language.h"
@@ -185,6 +187,24 @@ TEST_F(EveryWindow, AfterALanguageSwitchNoCaptionIsEmptyOrADiagnostic) {
             apply_language();
             SCOPED_TRACE(language == 1 ? "English" : "Dutch");
             expect_readable_captions(*w);
+        }
+    }
+}
+
+// Over a few exercises, since some controls show only with some of them.
+TEST_F(EveryWindow, NoLabelCutsItsTextOffInEitherLanguage) {
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.label());
+        auto w = open(c);
+        for (int round = 0; round < 4; ++round) {
+            key(*w, Qt::Key_PageUp);
+            for (int language : {1, 0}) {
+                language_index = language;
+                apply_language();
+                QApplication::processEvents();
+                EXPECT_EQ(testing::clipped_labels(*w).join(QStringLiteral(" | ")).toStdString(), "")
+                    << (language == 1 ? "English" : "Dutch");
+            }
         }
     }
 }

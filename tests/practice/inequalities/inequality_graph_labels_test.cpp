@@ -107,9 +107,9 @@ TEST(InequalityGraphRender, TheKindDrawsTheRequestedCheck) {
     EXPECT_FALSE(cells_of(items, {QStringLiteral("B")}).empty());
 }
 
-TEST(InequalityGraphRender, EqualOrFarPointsStillDrawWithTheirNumbersOnThePicture) {
+TEST(InequalityGraphRender, EqualPointsAndTheAxisEndsDrawWithTheirNumbersOnThePicture) {
     for (const auto& [x1, x2] : std::vector<std::pair<const char*, const char*>>{
-             {"2", "2"}, {"-999999", "3"}, {"1", "999999"}, {"-5", "-5"}}) {
+             {"2", "2"}, {"-11", "3"}, {"1", "12"}, {"-11", "12"}, {"-5", "-5"}}) {
         QMap<QString, QString> options{
             {QStringLiteral("kind"), QStringLiteral("quadratic-inequality")},
             {QStringLiteral("x1"), QString::fromLatin1(x1)},
@@ -121,13 +121,16 @@ TEST(InequalityGraphRender, EqualOrFarPointsStillDrawWithTheirNumbersOnThePictur
         for (const DrawnText& t : items.texts())
             EXPECT_TRUE(QRect(0, 0, kWidth, kHeight).contains(t.rect)) << t.text.toStdString();
     }
-    // A fractional intersection is refused.
-    QString error;
-    EXPECT_TRUE(render_graph({{QStringLiteral("kind"), QStringLiteral("quadratic-inequality")},
-                              {QStringLiteral("x1"), QStringLiteral("0,5")}},
-                             &error, nullptr)
-                    .isNull());
-    EXPECT_FALSE(error.isEmpty());
+    // A fractional intersection, or one off the check's first axis, is refused.
+    for (const char* x1 : {"0,5", "-12", "999999"}) {
+        QString error;
+        EXPECT_TRUE(render_graph({{QStringLiteral("kind"), QStringLiteral("quadratic-inequality")},
+                                  {QStringLiteral("x1"), QString::fromLatin1(x1)}},
+                                 &error, nullptr)
+                        .isNull())
+            << x1;
+        EXPECT_FALSE(error.isEmpty());
+    }
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(MetricOwn, ValuesThatCannotBeUsedKeepGoDisabledAndSayWhy) {
         {"3000000000", metric_refusals::kTooManyDigits},
         {"21474836,48", metric_refusals::kTooManyDigits},
         {"10^20", metric_refusals::kTooManyDigits},
+        {"77777777777777777777", metric_refusals::kTooManyDigits},
         {"abc", metric_refusals::kNotANumber},
         {"1/0", metric_refusals::kNotANumber},
         {"3/", metric_refusals::kNotANumber},
@@ -83,6 +84,12 @@ TEST_F(MetricOwn, ValuesThatCannotBeUsedKeepGoDisabledAndSayWhy) {
         w.SpeedButton5Click();
         EXPECT_EQ(sheet().display().size(), items);
         EXPECT_TRUE(w.Panel6->isVisibleTo(&w));
+    }
+    // However long a number is, it has too many digits.
+    for (const int digits : {20, 400, 3000}) {
+        w.Edit1->setText(QString(digits, QLatin1Char('7')));
+        EXPECT_EQ(w.own_refusal(), metric_refusals::kTooManyDigits) << digits << " digits";
+        EXPECT_FALSE(w.SpeedButton5->isEnabled());
     }
     for (const char* ok : {"4,5", "3/4", "2147483647", "0,00001", "12.5"}) {
         SCOPED_TRACE(ok);

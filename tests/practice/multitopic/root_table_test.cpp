@@ -9,6 +9,7 @@
 #include "practice/multitopic/topic_routines.h"
 #include "support/message_recorder.h"
 #include "support/temp_data_dir.h"
+#include "text/language.h"
 #include "text/messages.h"
 
 namespace cifrala {
@@ -115,13 +116,24 @@ TEST(RootTable, MalformedFilesAreReportedOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Folder folder(c.lines);
-        MessageRecorder messages;
-        const RootTable t = load_root_table();
-        EXPECT_EQ(t.status, RootTable::Malformed);
-        EXPECT_EQ(t.fault_line, c.fault_line);
-        EXPECT_TRUE(t.records.empty());
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.texts()[0].contains(kRootTableFile));
+        for (const int language : {0, 1}) {
+            language_index = language;
+            set_language_prefix_from_index();
+            MessageRecorder messages;
+            const RootTable t = load_root_table();
+            EXPECT_EQ(t.status, RootTable::Malformed);
+            EXPECT_EQ(t.fault_line, c.fault_line);
+            EXPECT_TRUE(t.records.empty());
+            ASSERT_EQ(messages.count(), 1);
+            // The file and the line, in the words of the language.
+            const QString text = messages.texts()[0];
+            EXPECT_TRUE(text.startsWith(msg(4984) + QLatin1Char(' ') + kRootTableFile));
+            EXPECT_TRUE(text.endsWith(QLatin1Char('\n') + msg(4681) + QLatin1Char(' ') +
+                                      QString::number(c.fault_line)))
+                << text.toStdString();
+        }
+        language_index = 0;
+        set_language_prefix_from_index();
     }
 }
 
