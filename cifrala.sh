@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev libgtest-dev libgmock-dev
           googletest libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
           fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xvfb xauth openbox x11-utils
-          desktop-file-utils appstream dpkg-dev)
+          desktop-file-utils appstream dpkg-dev ninja-build)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_packages() {
@@ -28,11 +28,24 @@ install_packages() {
     fi
 }
 
+# Ninja when it is installed (and the folder was not set up with another
+# generator): it starts the next compilation sooner and checks less.
+generator() {  # generator DIR
+    local dir=$1
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$dir/CMakeCache.txt"
+    elif command -v ninja >/dev/null; then
+        echo Ninja
+    else
+        echo "Unix Makefiles"
+    fi
+}
+
 build() {  # build DIR [cmake options...]
     local dir=$1
     shift
     # Line tables only: backtraces stay readable, the build is quicker.
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S . -B "$dir" -G "$(generator "$dir")" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
     cmake --build "$dir" -j"$JOBS"
 }
@@ -42,7 +55,8 @@ run_fuzzers() {
         echo "clang++ not found: fuzzers skipped"
         return 0
     fi
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G "$(generator build-fuzz)" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCIFRALA_BUILD_FUZZ=ON -DCIFRALA_BUILD_TESTS=OFF -DCIFRALA_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j"$JOBS" --target fuzz_all
     local seconds=${FUZZ_SECONDS:-60}

@@ -127,10 +127,13 @@ TEST(ToolMessageBoxes, AHelpFileErrorLeavesNoOwnerLoop) {
     // The help window reports a malformed page header in a box.
     TCalcForm calc;
     testing::TempDataDir dir;
+    dir.copy_shipped(QStringLiteral("anederlands.msg"));
     dir.write_lines("anederlands.hlp", {"12a", "Kapot", "<<", "10", "Tien", "<<"});
     const BoxSeen seen = open_box_while_modal(&calc, [] { request_help(10); });
     ASSERT_TRUE(seen.shown);
-    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("error in file"))) << seen.text.toStdString();
+    // The box names the file and the header that is wrong.
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("anederlands.hlp"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("12a"))) << seen.text.toStdString();
     EXPECT_FALSE(seen.loops);
     close_help();
 }

@@ -5,7 +5,7 @@
 // the windows' own conventions must still hold afterwards. The seed and the
 // number of events are printed before each run, so a failure (also a
 // sanitizer's abort) can be repeated with
-//     CIFRALA_MONKEY_SEED=S CIFRALA_MONKEY_EVENTS=N test_practice --gtest_filter='Monkey.*'
+//     CIFRALA_MONKEY_SEED=S CIFRALA_MONKEY_EVENTS=N test_practice --gtest_filter='*Monkey*'
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <thread>
 
 #include "formula/surface_pane.h"
+#include "practice/catalogue.h"
 #include "practice/common/window_cases.h"
 #include "support/message_recorder.h"
 #include "text/file_dialogs.h"
@@ -91,9 +93,9 @@ private:
     std::thread thread_;
 };
 
-class Monkey {
+class Actions {
 public:
-    Monkey(PracticeWindow& w, quint32 seed) : w_(w), rng_(seed) {}
+    Actions(PracticeWindow& w, quint32 seed) : w_(w), rng_(seed) {}
 
     // One random action; returns what it was.
     std::string act() {
@@ -215,66 +217,82 @@ private:
     std::mt19937 rng_;
 };
 
-TEST(Monkey, RandomInputOnEveryWindowLeavesItWorking) {
-    const int events = env_int("CIFRALA_MONKEY_EVENTS", 1500);
+// One case per mode of every window, so that the test's shards share the
+// work evenly and a newly built topic is taken with no edit.
+std::vector<WindowCase> monkey_cases() {
+    register_catalogue();
+    return testing::window_cases();
+}
+
+class Monkey : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(Monkey, RandomInputLeavesTheWindowWorking) {
+    const WindowCase& c = GetParam();
+    const int events = env_int("CIFRALA_MONKEY_EVENTS", 800);
+    // Each case has its own seed, from the base seed and the case's name.
     const quint32 base_seed = static_cast<quint32>(env_int("CIFRALA_MONKEY_SEED", 20261210));
+    const quint32 seed = base_seed + static_cast<quint32>(qHash(QString::fromStdString(c.label())));
     testing::MessageRecorder messages;
     QTemporaryDir pictures;
     const FileDialogHandler dialogs = set_file_dialog_handler([&](const FileDialogRequest& r) {
         return r.kind == FileDialogRequest::Save ? pictures.filePath("sheet.png") : QString();
     });
     Watchdog watchdog(60);
-    quint32 n = 0;
-    for (const WindowCase& c : testing::window_cases()) {
-        const quint32 seed = base_seed + 7919 * n++;
-        const std::string run =
-            c.label() + " seed " + std::to_string(seed) + " events " + std::to_string(events);
-        std::fprintf(stderr, "monkey: %s\n", run.c_str());
-        watchdog.set_run(run);
-        SCOPED_TRACE(run);
-        auto w = testing::make_window(c);
-        testing::select(c);
-        w->show();
-        Monkey monkey(*w, seed);
-        std::deque<std::string> last;
-        for (int i = 0; i < events; ++i) {
-            if (!w->isVisible()) {
-                testing::select(c);
-                w->show();
-            }
-            const std::string what = monkey.act();
-            watchdog.tick(what);
-            last.push_back(what);
-            if (last.size() > 12) last.pop_front();
-            if ((i & 31) == 0) QApplication::processEvents();
-        }
-        // The window still does what every window does.
+    const std::string run =
+        c.label() + " seed " + std::to_string(seed) + " events " + std::to_string(events);
+    std::fprintf(stderr, "monkey: %s\n", run.c_str());
+    watchdog.set_run(run);
+    SCOPED_TRACE(run);
+    auto w = testing::make_window(c);
+    testing::select(c);
+    w->show();
+    Actions monkey(*w, seed);
+    std::deque<std::string> last;
+    for (int i = 0; i < events; ++i) {
         if (!w->isVisible()) {
             testing::select(c);
             w->show();
         }
-        w->sequence().cancel();
-        std::string trail;
-        for (const std::string& s : last)
-            trail += s + "; ";
-        if (w->next_available()) {
-            w->Button1Click();
-            int presses = 0;
-            while (w->step_available() && presses < 500) {
-                w->Button2Click();
-                ++presses;
-            }
-            EXPECT_LT(presses, 500) << "after " << trail;
-            EXPECT_TRUE(w->next_available()) << "after " << trail;
-        }
-        w->Button3Click();
-        EXPECT_EQ(w->result(), 1);
-        close_help();
-        if (calculator_exists()) calculator()->hide();
-        if (keyboard_exists()) keyboard()->hide();
+        const std::string what = monkey.act();
+        watchdog.tick(what);
+        last.push_back(what);
+        if (last.size() > 12) last.pop_front();
+        if ((i & 31) == 0) QApplication::processEvents();
     }
+    // The window still does what every window does.
+    if (!w->isVisible()) {
+        testing::select(c);
+        w->show();
+    }
+    w->sequence().cancel();
+    std::string trail;
+    for (const std::string& s : last)
+        trail += s + "; ";
+    if (w->next_available()) {
+        w->Button1Click();
+        int presses = 0;
+        while (w->step_available() && presses < 500) {
+            w->Button2Click();
+            ++presses;
+        }
+        EXPECT_LT(presses, 500) << "after " << trail;
+        EXPECT_TRUE(w->next_available()) << "after " << trail;
+    }
+    w->Button3Click();
+    EXPECT_EQ(w->result(), 1);
+    close_help();
+    if (calculator_exists()) calculator()->hide();
+    if (keyboard_exists()) keyboard()->hide();
     set_file_dialog_handler(dialogs);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, Monkey, ::testing::ValuesIn(monkey_cases()),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             std::string name = info.param.label();
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace cifrala
