@@ -23,6 +23,7 @@
 #include "text/help_form.h"
 #include "text/notify.h"
 #include "tools/calc_form.h"
+#include "tools/key_sender.h"
 #include "tools/keyboard_form.h"
 #include "tools/tools.h"
 
@@ -81,6 +82,21 @@ QLineEdit* empty_field(const TverhoudingenForm& ratios) {
     return nullptr;
 }
 
+// Waits until `done` holds (the window manager answers in its own time);
+// false when it does not within ten seconds.
+bool settles(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 10000);
+}
+
+// Every window is stacked above `below` (all of them mapped).
+bool above(const QWidget* below, std::initializer_list<const QWidget*> windows) {
+    const int base = level_of(below);
+    if (base < 0) return false;
+    for (const QWidget* w : windows)
+        if (level_of(w) <= base) return false;
+    return true;
+}
+
 class WindowManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,7 +112,7 @@ protected:
         auto* ratios = new TverhoudingenForm(&menu);
         QTimer::singleShot(0, &menu, [&] {
             QTimer::singleShot(0, ratios, [&] {
-                QTest::qWait(600);
+                EXPECT_TRUE(settles([&] { return active_window() == ratios->winId(); }));
                 work(*ratios);
                 close_help();
                 if (calculator_exists()) calculator()->hide();
@@ -116,13 +132,13 @@ TEST_F(WindowManagerTest, FloatingWindowsStayAboveTheRatioWindowAfterAClick) {
         ratios.SpeedButton7Click();  // calculator
         ratios.SpeedButton8Click();  // keyboard
         request_help(695);
-        QTest::qWait(600);
+        EXPECT_TRUE(settles([&] { return above(&ratios, {calculator(), keyboard(), help_form()}); }));
         // Shown without taking the practice window's keys.
         EXPECT_EQ(active_window(), ratios.winId());
         // What a click into the practice window makes the window manager do.
         ratios.raise();
         ratios.activateWindow();
-        QTest::qWait(600);
+        settles([&] { return active_window() == ratios.winId(); });
         const int practice = level_of(&ratios);
         ASSERT_GE(practice, 0);
         EXPECT_GT(level_of(calculator()), practice);
@@ -137,11 +153,11 @@ TEST_F(WindowManagerTest, TheExplanationWindowStaysAboveWithoutTakingTheKeys) {
         TtekeningForm* card = explanation_window();
         card->powers_table_mode = true;
         card->show_for(&ratios, [] { return QVariantMap{}; });
-        QTest::qWait(600);
+        EXPECT_TRUE(settles([&] { return above(&ratios, {card}); }));
         EXPECT_EQ(active_window(), ratios.winId());
         ratios.raise();
         ratios.activateWindow();
-        QTest::qWait(600);
+        settles([&] { return active_window() == ratios.winId(); });
         const int practice = level_of(&ratios);
         ASSERT_GE(practice, 0);
         EXPECT_GT(level_of(card), practice);
@@ -157,7 +173,9 @@ TEST_F(WindowManagerTest, TheProgramsNarrowWindowsShowTheirWholeCaption) {
     Program program(StartOptions{false, false});
     keyboard()->show_at(QPoint(100, 100));
     calculator()->show();
-    QTest::qWait(400);
+    EXPECT_TRUE(settles([] {
+        return !shown_caption(keyboard()).isEmpty() && !shown_caption(calculator()).isEmpty();
+    }));
     // Nothing added to the caption that would not fit the keyboard's title bar.
     EXPECT_EQ(shown_caption(keyboard()), keyboard()->windowTitle());
     EXPECT_EQ(shown_caption(calculator()), calculator()->windowTitle());
@@ -176,16 +194,19 @@ TEST_F(WindowManagerTest, ACalculatorErrorBoxClosesAndTheProgramGoesOn) {
         ratios.SpeedButton7Click();
         TCalcForm* calc = calculator();
         calc->activateWindow();
-        QTest::qWait(400);
+        settles([&] { return active_window() == calc->winId(); });
         calc->Edit1->setText(QStringLiteral("2x3"));
-        QTimer::singleShot(600, calc, [] {
+        // The box is closed as soon as it is there.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, calc, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 QTest::keyClick(box, Qt::Key_Escape);
         });
+        poll.start(50);
         calc->CalcbuttonClick();
         // The box has closed and events still come through.
-        QTest::qWait(600);
-        closed = QApplication::activeModalWidget() == &ratios;
+        closed = settles([&] { return QApplication::activeModalWidget() == &ratios; });
+        poll.stop();
         calc->Edit1->setText(QStringLiteral("2*3"));
         calc->CalcbuttonClick();
         EXPECT_EQ(calc->result_text(), QStringLiteral("6"));
@@ -202,14 +223,14 @@ TEST_F(WindowManagerTest, TheKeyboardTypesWhereThePupilClickedLast) {
         TCalcForm* calc = calculator();
         calc->activateWindow();
         calc->Edit1->setFocus();
-        QTest::qWait(600);
+        EXPECT_TRUE(settles([&] { return key_receiver() == calc->Edit1; }));
         k->press(k->key(QStringLiteral("Digit7")));
         EXPECT_EQ(calc->Edit1->text(), QStringLiteral("7"));
         QLineEdit* field = empty_field(ratios);
         ASSERT_NE(field, nullptr);
         ratios.activateWindow();
         field->setFocus();
-        QTest::qWait(600);
+        EXPECT_TRUE(settles([&] { return key_receiver() == field; }));
         k->press(k->key(QStringLiteral("Digit8")));
         EXPECT_EQ(field->text(), QStringLiteral("8"));
         EXPECT_EQ(calc->Edit1->text(), QStringLiteral("7"));
