@@ -188,8 +188,9 @@ protected:
         const Figure& f = w.diagram().figure;
         const double half = w.diagram().values.lens_half;
         EXPECT_LE(std::fabs(f.points[lens_points::kParallelOnLens].y), half);
-        if (!f.segments[lens_segments::kFocalIn].hidden)
+        if (!f.segments[lens_segments::kFocalIn].hidden) {
             EXPECT_LE(std::fabs(f.points[lens_points::kFocalOnLens].y), half);
+        }
         EXPECT_DOUBLE_EQ(f.points[lens_points::kLensTop].y, half);
         EXPECT_DOUBLE_EQ(f.points[lens_points::kLensBottom].y, -half);
     }
