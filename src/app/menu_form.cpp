@@ -299,9 +299,9 @@ void TAlle_rekenoefeningenForm::build_settings_panel() {
     };
     connect(add("SpeedButton150", QStringLiteral("OK"), 10), &QPushButton::clicked, this,
             &TAlle_rekenoefeningenForm::SpeedButton150Click);
-    connect(add("SpeedButton151", QStringLiteral("Check alles"), 190), &QPushButton::clicked, this,
-            [this] { check_all(true); });
-    connect(add("SpeedButton152", QStringLiteral("Uncheck alles"), 370), &QPushButton::clicked,
+    connect(add("SpeedButton151", QStringLiteral("Alles aanvinken"), 190), &QPushButton::clicked,
+            this, [this] { check_all(true); });
+    connect(add("SpeedButton152", QStringLiteral("Alles uitvinken"), 370), &QPushButton::clicked,
             this, [this] { check_all(false); });
     auto* help = add("SpeedButton153", QString(), kSettingsWidth - 54);
     help->setGeometry(kSettingsWidth - 54, kSettingsHeight - 46, 40, 34);
@@ -551,7 +551,6 @@ void TAlle_rekenoefeningenForm::first_show() {
 
 void TAlle_rekenoefeningenForm::closeEvent(QCloseEvent* event) {
     // The window manager's close button ends the program as "Stop" does.
-    show_message(QStringLiteral("closing"));
     event->accept();
     done(0);
 }

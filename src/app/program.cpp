@@ -14,7 +14,6 @@
 #include "text/help_form.h"
 #include "text/language.h"
 #include "text/message_file_check.h"
-#include "text/qt_translations.h"
 #include "text/translation.h"
 #include "tools/tool_shortcuts.h"
 #include "tools/tools.h"
@@ -32,11 +31,9 @@ Program::Program(const StartOptions& options) : options_(options) {
     // show their own name cut off. The menu's caption is the product name.
     create_windows();
     wire_menu();
-    if (language_index != 0) {
-        apply_language();
-    } else {
-        apply_qt_translations(language_index);  // the windows are designed in Dutch
-    }
+    // The texts come from the language files in both languages, so that a
+    // Dutch start shows what choosing Dutch in the menu shows.
+    apply_language();
 }
 
 Program::~Program() {

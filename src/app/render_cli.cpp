@@ -78,6 +78,7 @@ int run_render_cli(const QStringList& args) {
     select_startup_language();
     const QStringList rest = take_language(args);
     init_number_settings();
+    use_decimal_separator_of_language();
     register_catalogue();
     RenderRequest request;
     QString error;

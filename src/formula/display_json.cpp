@@ -35,7 +35,8 @@ QJsonObject drawn_item_json(const DrawnPoint& p) {
                        {QStringLiteral("x"), rounded(p.centre.x())},
                        {QStringLiteral("y"), rounded(p.centre.y())},
                        {QStringLiteral("radius"), p.radius},
-                       {QStringLiteral("colour"), p.colour.name()}};
+                       {QStringLiteral("colour"), p.colour.name()},
+                       {QStringLiteral("filled"), p.filled}};
 }
 
 QJsonObject drawn_item_json(const DrawnCircle& c) {

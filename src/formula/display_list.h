@@ -97,7 +97,8 @@ struct DrawnPoint {
     QPointF centre;
     int radius = 0;
     QColor colour;
-    QString name;  // the point's name (" " for none)
+    QString name;        // the point's name (" " for none)
+    bool filled = true;  // false: a ring (an end point that does not belong to a set)
 };
 
 // A circle or, with unequal axis scales, an ellipse.

@@ -13,6 +13,7 @@ SurfacePane::SurfacePane(QSize size, const SurfaceStyle& style, QWidget* parent)
     surface_->on_changed = [this](const QRect& area) {
         // Shown at once, so a worked step appears while it is being written.
         if (isVisible()) repaint(area);
+        Q_EMIT changed(area);
     };
 }
 

@@ -24,6 +24,8 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
+    // An operation on the surface has ended; `area` is what it changed.
+    void changed(const QRect& area);
     void doubleClicked(QPoint pos);
     void mousePressed(QPoint pos, Qt::MouseButton button);
     void mouseMoved(QPoint pos, Qt::MouseButtons buttons);

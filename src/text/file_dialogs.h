@@ -14,14 +14,27 @@ struct FileDialogRequest {
     Kind kind = Open;
     QWidget* parent = nullptr;
     QString title;
-    QString filter;     // "Tekst (*.txt)"
+    QString filter;     // "Tekst (*.txt)", or several joined by ";;"
     QString directory;  // where the dialog starts (empty: the last one)
 };
 
-// The chosen file, or an empty text when the pupil cancelled.
+// What the dialog answered: the file and the filter the pupil had chosen.
+struct FileDialogAnswer {
+    FileDialogAnswer(QString chosen_file = {}, QString chosen_filter = {})
+        : file(std::move(chosen_file)), filter(std::move(chosen_filter)) {}
+    QString file;
+    QString filter;  // empty: the first of the request's filters
+};
+
+// The chosen file, or an empty text when the pupil cancelled. A name to
+// save under that has no extension gets the one of the chosen filter
+// ("SVG-tekening (*.svg)" gives ".svg").
 QString ask_file_name(const FileDialogRequest& request);
 
-using FileDialogHandler = std::function<QString(const FileDialogRequest&)>;
+// The extension of a filter, with its dot (".svg"; empty for "*" or none).
+QString filter_extension(const QString& filter);
+
+using FileDialogHandler = std::function<FileDialogAnswer(const FileDialogRequest&)>;
 // Installs a handler and returns the previous one; an empty handler brings
 // back the real dialogs.
 FileDialogHandler set_file_dialog_handler(FileDialogHandler handler);

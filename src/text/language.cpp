@@ -2,6 +2,7 @@
 
 #include "text/program_dir.h"
 #include "text/textfile.h"
+#include "util/number_settings.h"
 #include "util/text_utils.h"
 
 namespace cifrala {
@@ -15,6 +16,10 @@ QString prefix_for_language(int index) {
 
 void set_language_prefix_from_index() {
     language_prefix = prefix_for_language(language_index);
+}
+
+void use_decimal_separator_of_language() {
+    number_settings.decimal_separator = language_index == 1 ? QLatin1Char('.') : QLatin1Char(',');
 }
 
 void select_startup_language() {

@@ -9,6 +9,9 @@ extern QString language_prefix;  // "anederlands." or "aenglish."
 
 QString prefix_for_language(int index);
 void set_language_prefix_from_index();
+// The worksheets write decimals as the interface language does: a comma in
+// Dutch, a point in English (number_settings.decimal_separator).
+void use_decimal_separator_of_language();
 
 // The language choice file. The one in the user's config folder holds the
 // choice made in the menu; the one beside the program is the default for a

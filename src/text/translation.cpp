@@ -241,6 +241,7 @@ void remove_language_listener(int id) {
 
 void apply_language() {
     set_language_prefix_from_index();
+    use_decimal_separator_of_language();
     apply_qt_translations(language_index);
     Pass pass;
     for (auto& list : registry()) {

@@ -104,6 +104,29 @@ QString format_real(double x) {
     return plain_text(scientific_digits(x, d - 1), x < 0, sep);
 }
 
+QString format_fixed(double x, int decimals) {
+    NumberSettings& s = number_settings;
+    const bool fixed = s.fixed_decimals;
+    const int kept = s.decimals;
+    s.fixed_decimals = true;
+    s.decimals = std::clamp(decimals, 0, 15);
+    QString text = format_real(x);
+    s.fixed_decimals = fixed;
+    s.decimals = kept;
+    return text;
+}
+
+QString format_real_distinct(double x) {
+    QString text = format_real(x);
+    if (!std::isfinite(x) || text.contains(number_settings.decimal_separator)) return text;
+    const double whole = std::nearbyint(x);
+    if (std::fabs(x - whole) <= 1e-9 * std::max(1.0, std::fabs(x))) return text;
+    for (int d = std::max(number_settings.decimals, 0) + 1;
+         d <= 10 && !text.contains(number_settings.decimal_separator); ++d)
+        text = format_fixed(x, d);
+    return text;
+}
+
 QString format_real_full(double x) {
     NumberSettings& s = number_settings;
     const bool fixed = s.fixed_decimals;

@@ -11,6 +11,12 @@ namespace cifrala {
 // trailing zeros removed, "0" below the zero limit (10^-14, or 10^-30 with
 // tiny_mode). Non-finite values give "0".
 QString format_real(double x);
+// x with at most `decimals` decimals (trailing zeros removed), whatever the
+// number settings say.
+QString format_fixed(double x, int decimals);
+// format_real, except that a value that is not whole never reads as a whole
+// number: 1.0001 is written "1,0001", not "1" (up to 10 decimals).
+QString format_real_distinct(double x);
 // The text the expression engine writes back for an intermediate value:
 // general mode with 15 significant digits.
 QString format_real_full(double x);

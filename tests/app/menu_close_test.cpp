@@ -37,7 +37,7 @@ TEST(MenuClose, TheCloseButtonEndsTheMenusRunAsStopDoes) {
     EXPECT_TRUE(run_ends(menu, [&] { menu.close(); }));
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(menu.result(), 0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("closing")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
 TEST(MenuClose, EscapeDoesNotEndTheProgram) {

@@ -20,6 +20,8 @@ class MenuLanguageTest : public ::testing::Test {
 protected:
     MenuLanguageTest() : menu(true) {}
     ~MenuLanguageTest() override {
+        // The next test starts in Dutch, as a first start does.
+        QFile::remove(user_config_dir() + QStringLiteral("/language.txt"));
         language_index = 0;
         set_language_prefix_from_index();
     }

@@ -11,6 +11,9 @@
 #include "text/language.h"
 #include "text/messages.h"
 #include "text/program_dir.h"
+#include "text/translation.h"
+#include "util/format.h"
+#include "util/number_settings.h"
 
 namespace cifrala {
 namespace {
@@ -150,6 +153,29 @@ TEST_F(RememberedLanguage, AFailedSaveKeepsThePreviousChoice) {
     EXPECT_GE(messages.count(), 1);
     set_user_config_dir(config_.path() + QStringLiteral("/cifrala"));
     EXPECT_EQ(saved(), QByteArray("1\r\n"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InterfaceLanguage, TheDecimalSeparatorFollowsIt) {
+    // Whatever the locale says, a Dutch interface writes a decimal comma and
+    // an English one a point, from the start-up pass and from the menu's.
+    const NumberSettings saved = number_settings;
+    const int language = language_index;
+    for (const char* locale_point : {".", ","}) {
+        number_settings.decimal_separator = QLatin1Char(locale_point[0]);
+        language_index = 1;
+        apply_language();
+        EXPECT_EQ(format_real(2.5), QStringLiteral("2.5"));
+        language_index = 0;
+        apply_language();
+        EXPECT_EQ(format_real(2.5), QStringLiteral("2,5"));
+    }
+    language_index = language;
+    set_language_prefix_from_index();
+    number_settings = saved;
 }
 
 }  // namespace

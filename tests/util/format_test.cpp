@@ -45,6 +45,29 @@ TEST_F(FormatTest, FixedModeWithOtherDecimals) {
     EXPECT_EQ(format_real(1234.4), "1234");
 }
 
+TEST_F(FormatTest, FixedWithItsOwnDecimalsLeavesTheSettingsAlone) {
+    number_settings.decimals = 2;
+    EXPECT_EQ(format_fixed(1.0 / 3, 4), "0,3333");
+    EXPECT_EQ(format_fixed(2.5, 0), "3");
+    EXPECT_EQ(number_settings.decimals, 2);
+    EXPECT_TRUE(number_settings.fixed_decimals);
+}
+
+TEST_F(FormatTest, ADistinctTextNeverReadsWholeForAValueThatIsNot) {
+    number_settings.decimals = 2;
+    EXPECT_EQ(format_real_distinct(3.14159), "3,14");
+    EXPECT_EQ(format_real_distinct(7), "7");
+    EXPECT_EQ(format_real_distinct(10000.0 / 9999), "1,0001");
+    EXPECT_EQ(format_real_distinct(-10000.0 / 9999), "-1,0001");
+    EXPECT_EQ(format_real_distinct(0.0004), "0,0004");
+    // Values just above one never read as one.
+    for (int n = 2; n < 2000; n += 7) {
+        const double x = 1 + 1.0 / (n * n);
+        const QString t = format_real_distinct(x);
+        EXPECT_TRUE(t.contains(QLatin1Char(','))) << n;
+    }
+}
+
 TEST_F(FormatTest, FixedModeKeepsAtMostFifteenSignificantDigits) {
     number_settings.decimals = 10;
     EXPECT_EQ(format_real(123456789.123456789), "123456789,123457");

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "drawing/cards/explanation_cards.h"
@@ -62,14 +63,16 @@ void sized_card(TtekeningForm& w, int width, int height,
     }
 }
 
-// At the top right of the window that opened the card, clear of its
-// buttons along the bottom and of the start of the worked lines.
+// At the top right of the window that opened the card, or the place
+// nearest to it where the card covers nothing written on the window's
+// sheets and none of its controls.
 void place_top_right(TtekeningForm& w) {
     const QWidget* opener = w.opener();
     if (!opener) return;
     const QRect g = opener->frameGeometry();
     const QSize own = w.frameGeometry().size().expandedTo(w.size());
-    w.move(g.left() + g.width() - own.width() - 2, g.top() + kTopRightOffset);
+    w.place_clear_of_opener(
+        QPoint(g.left() + g.width() - own.width() - 2, g.top() + kTopRightOffset));
 }
 
 // Where it stands, but wholly on the screen: a wide card shown after a card
@@ -82,6 +85,14 @@ void keep_on_screen(TtekeningForm& w) {
     const int x = std::max(room.left(), std::min(w.x(), room.right() + 1 - own.width()));
     const int y = std::max(room.top(), std::min(w.y(), room.bottom() + 1 - own.height()));
     if (x != w.x() || y != w.y()) w.move(x, y);
+}
+
+// The most decimals the hours of a division are written with.
+constexpr int kMostHourDecimals = 12;
+
+double round_to_decimals(double x, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(x * scale) / scale;
 }
 
 QString hours_word() {
@@ -117,11 +128,22 @@ void paint_speed_steps(TtekeningForm& w, const CardRequest& r) {
     const int minutes = std::max(1, e.value(speed_card_keys::kMinutes).toInt());
     const QString elapsed = e.value(speed_card_keys::kElapsedText).toString();
     const double hours = minutes / 60.0;
-    const QString hours_text = format_real(hours);
     const double speed = distance * 60.0 / minutes;
-    // Two decimals are exact, or the number is rounded ("≈").
-    const bool hours_exact = minutes * 100 % 60 == 0;
-    const bool speed_exact = static_cast<qint64>(distance) * 6000 % minutes == 0;
+    // The division is written with the hours as they stand on the card, so
+    // they get as many decimals (two at least) as the quotient needs to come
+    // out at the exact speed's two decimals.
+    const QString speed_text = format_fixed(speed, 2);
+    int decimals = 2;
+    while (decimals < kMostHourDecimals &&
+           format_fixed(distance / round_to_decimals(hours, decimals), 2) != speed_text)
+        ++decimals;
+    const QString hours_text = format_fixed(hours, decimals);
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    // Exact, or the number is rounded ("≈").
+    const bool hours_exact = minutes * scale % 60 == 0;
+    const bool speed_exact = hours_exact && static_cast<qint64>(distance) * 6000 % minutes == 0;
     const auto is = [](bool exact) {
         return exact ? QStringLiteral(" = ")
                      : QStringLiteral(" ") + QChar(0x2248) + QLatin1Char(' ');
@@ -147,7 +169,7 @@ void paint_speed_steps(TtekeningForm& w, const CardRequest& r) {
             s.cursor.x = c.breuktxt(int_to_text(distance) + QStringLiteral(" km"),
                                     hours_text + hours_word());
             if (step >= 4) {
-                c.my_textout_2(is(speed_exact) + format_real(speed) + msg(kKmPerHour));
+                c.my_textout_2(is(speed_exact) + speed_text + msg(kKmPerHour));
                 c.newline(1.6);
                 paragraph(c, msg(speed_comment(speed)));
             }
@@ -166,7 +188,8 @@ void paint_prefixes(TtekeningForm& w, const CardRequest&) {
                                {"k", "kilo", 3},   {"h", "hecto", 2},  {"da", "deca", 1},
                                {"", "", 0},        {"d", "deci", -1},  {"c", "centi", -2},
                                {"m", "milli", -3}, {"µ", "micro", -6}, {"n", "nano", -9}};
-    sized_card(w, 350, 490, [](TtekeningForm& c) {
+    // Narrow, so that it finds room beside a worksheet.
+    sized_card(w, 262, 490, [](TtekeningForm& c) {
         Surface& s = c.surface();
         s.set_bold(true);
         msg_param1 = QStringLiteral("tera");
@@ -176,11 +199,11 @@ void paint_prefixes(TtekeningForm& w, const CardRequest&) {
         for (const Row& row : rows) {
             const int y = s.cursor.y;
             s.set_font_colour(row.exponent == 0 ? QColor(Qt::red) : QColor(Qt::black));
-            s.cursor = {12, y};
+            s.cursor = {8, y};
             c.my_textout_2(QString::fromUtf8(row.symbol) + (row.exponent == 0 ? "-" : ""));
-            s.cursor = {62, y};
+            s.cursor = {50, y};
             c.my_textout_2(QString::fromUtf8(row.name));
-            s.cursor = {175, y};
+            s.cursor = {146, y};
             c.my_textout_2(QStringLiteral("10"));
             c.in_de_machttxt(int_to_text(row.exponent));
             c.newline(1);
@@ -238,14 +261,18 @@ int speed_comment(double km_per_hour) {
 void register_time_units_cards() {
     // Not placed at the multi-topic window's corner: they stay where they are,
     // kept on the screen.
+    // The speed cards stay where they are, kept on the screen, unless they
+    // cover what the window writes (the clocks, the working lines).
     register_explanation_card(48, {[](TtekeningForm& w, const CardRequest& r) {
                                        paint_speed_steps(w, r);
                                        keep_on_screen(w);
+                                       if (w.opener()) w.place_clear_of_opener(w.pos());
                                    },
                                    CardPlacement::Self});
     register_explanation_card(49, {[](TtekeningForm& w, const CardRequest& r) {
                                        paint_speed_introduction(w, r);
                                        keep_on_screen(w);
+                                       if (w.opener()) w.place_clear_of_opener(w.pos());
                                    },
                                    CardPlacement::Self});
     register_explanation_card(51, {paint_prefixes, CardPlacement::Self});

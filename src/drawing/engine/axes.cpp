@@ -74,18 +74,35 @@ std::vector<AxisTick> axis_ticks(const FigureAxis& a) {
     return ticks;
 }
 
+int tick_decimals(double step) {
+    step = std::fabs(step);
+    if (!(step > 0) || !std::isfinite(step)) return 2;
+    for (int d = 0; d < 15; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        const double whole = std::nearbyint(scaled);
+        if (whole >= 1 && std::fabs(scaled - whole) < 1e-6 * scaled) return d;
+    }
+    return 15;
+}
+
 QString tick_label(const Figure& f, int axis, double value) {
     SettingsFor keep;
+    // As many decimals as the step between the labels has: neighbouring
+    // labels never read the same, however far the view is zoomed in.
+    const FigureAxis& a = f.axes[static_cast<size_t>(axis)];
+    const int decimals = a.logarithmic ? (axis == 0 ? 2 : 6)
+                                       : std::max(tick_decimals(a.major), tick_decimals(value));
+    number_settings.fixed_decimals = true;
+    number_settings.decimals = decimals;
     if (axis == 0) {
         if (f.pi_labels) return pi_multiple_text(value, false);
         if (f.exact_labels) {
             number_settings.exact_fractions = true;
             number_settings.mixed_numbers = true;
+            number_settings.decimals = std::max(decimals, 2);
         }
         return format_exact(value);
     }
-    number_settings.fixed_decimals = true;
-    number_settings.decimals = 6;
     return format_real(value);
 }
 

@@ -20,7 +20,11 @@ struct AxisTick {
 // Bad steps never give more than a few thousand ticks.
 std::vector<AxisTick> axis_ticks(const FigureAxis& axis);
 
-// The tick label of a value of the first axis (0) or the second (1).
+// The decimals of a step: the fewest with which its multiples are written
+// exactly (0.25 gives 2, 5 gives 0, 1e-7 gives 7).
+int tick_decimals(double step);
+// The tick label of a value of the first axis (0) or the second (1), with
+// the decimals of the axis's major step (or of the value, when it has more).
 QString tick_label(const Figure& f, int axis, double value);
 
 // The surface position of the axis lines: where the other coordinate is 0,

@@ -131,10 +131,16 @@ void draw_dots(const Figure& f, Surface::Canvas& canvas) {
         const FigurePoint& p = f.points[static_cast<size_t>(i)];
         if (!point_drawn(f, p)) continue;
         const QColor c = point_colour(f, p);
-        painter.setPen(QPen(c.darker(140), 1));
-        painter.setBrush(c);
+        if (p.open) {
+            // A ring on white, in the point's colour.
+            painter.setPen(QPen(c, 2));
+            painter.setBrush(Qt::white);
+        } else {
+            painter.setPen(QPen(c.darker(140), 1));
+            painter.setBrush(c);
+        }
         painter.drawEllipse(p.surface, p.dot_size, p.dot_size);
-        canvas.record(DrawnPoint{p.surface, p.dot_size, c, p.name});
+        canvas.record(DrawnPoint{p.surface, p.dot_size, c, p.name, !p.open});
     }
     painter.setBrush(Qt::NoBrush);
 }

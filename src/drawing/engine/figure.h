@@ -41,7 +41,8 @@ struct FigurePoint {
     QString name = kNoName;
     QString text2;  // written after the name (coordinates, for example)
     QColor colour;
-    int dot_size = 3;  // radius in pixels; below 0 no dot
+    int dot_size = 3;   // radius in pixels; below 0 no dot
+    bool open = false;  // drawn as a ring: the point does not belong to the set
     bool valid = false;
     bool not_drawn = false;
     bool grey = false;

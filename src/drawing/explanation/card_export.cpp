@@ -41,8 +41,8 @@ void paint_recorded(QPainter& p, const Surface& surface) {
             p.drawPolyline(c.points);
         }
         void operator()(const DrawnPoint& d) const {
-            p.setPen(QPen(d.colour.darker(140), 1));
-            p.setBrush(d.colour);
+            p.setPen(d.filled ? QPen(d.colour.darker(140), 1) : QPen(d.colour, 2));
+            p.setBrush(d.filled ? d.colour : QColor(Qt::white));
             p.drawEllipse(d.centre, d.radius, d.radius);
             p.setBrush(Qt::NoBrush);
         }

@@ -1,10 +1,15 @@
 #include "drawing/explanation/tekening_form.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -16,6 +21,8 @@
 #include "drawing/explanation/card_view.h"
 #include "drawing/explanation/tekening_style.h"
 #include "formula/font_map.h"
+#include "formula/free_place.h"
+#include "formula/surface_pane.h"
 #include "text/floating_window.h"
 #include "text/language.h"
 #include "text/messages.h"
@@ -197,14 +204,19 @@ void TtekeningForm::cleartekening() {
     surface_->set_font_colour(Qt::black);
 }
 
-// The buttons in the card's right margin, one below the other; the
-// coordinates in the lower left corner.
+// The buttons in the card's right margin, one below the other. A graph
+// fills its whole card: there the window has a strip beside the card for
+// the buttons and one below it for the coordinates under the mouse, so that
+// nothing covers the graph.
 void TtekeningForm::fit_window_to_surface() {
-    setFixedSize(surface_->width(), surface_->height());
-    const int x = surface_->width() - 25;
+    const bool strips = graph_ != nullptr;
+    setFixedSize(surface_->width() + (strips ? kButtonStrip : 0),
+                 surface_->height() + (strips ? kReadoutStrip : 0));
+    const int x = surface_->width() - (strips ? -3 : 25);
     SpeedButton1->move(x, 4);
     SpeedButton3->move(x, 29);
     SpeedButton2->move(x, 54);
+    Label1->move(2, surface_->height() + 1);
     for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton2),
                        static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(Label1)})
         w->raise();
@@ -278,6 +290,35 @@ void TtekeningForm::place_lower_right_of(const QWidget* window) {
 void TtekeningForm::place_in_lower_right(const QRect& ref) {
     const QSize own = frameGeometry().size().expandedTo(size());
     move(ref.left() + ref.width() - own.width() - 2, ref.top() + ref.height() - own.height() - 44);
+}
+
+void TtekeningForm::place_clear_of_opener(QPoint preferred) {
+    const QScreen* screen = opener_ ? opener_->screen() : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    PlaceRequest r;
+    r.area = screen->availableGeometry();
+    r.size = frameGeometry().size().expandedTo(size());
+    r.preferred = preferred;
+    if (opener_) {
+        // What the opener writes on its sheets, and its controls.
+        for (const SurfacePane* pane : opener_->findChildren<SurfacePane*>()) {
+            if (!pane->isVisibleTo(opener_) || pane->window() != opener_) continue;
+            const std::vector<QRect> written =
+                drawn_rects(pane->surface().display(), pane->mapToGlobal(QPoint(0, 0)));
+            r.obstacles.insert(r.obstacles.end(), written.begin(), written.end());
+        }
+        for (const QWidget* c : opener_->findChildren<QWidget*>()) {
+            const bool control =
+                qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QGroupBox*>(c) ||
+                qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+                qobject_cast<const QAbstractSlider*>(c);
+            if (!control || !c->isVisibleTo(opener_) || c->window() != opener_) continue;
+            if (qobject_cast<const QGroupBox*>(c->parentWidget())) continue;  // its group counts
+            r.obstacles.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+        }
+    }
+    move(free_place(r));
 }
 
 void TtekeningForm::closeEvent(QCloseEvent* event) {

@@ -51,6 +51,14 @@ public:
     // Places the window at the lower right corner of `window` (a card that
     // places itself beside another window).
     void place_lower_right_of(const QWidget* window);
+    // At the lower right corner of the reference window (else the opener's,
+    // else the screen's).
+    void place_lower_right();
+    // Moves the window (its frame's top left corner) to the place nearest to
+    // `preferred` on the screen where it covers nothing written on the
+    // opener's sheets and none of the opener's controls; where no such place
+    // exists, to the one that covers the least.
+    void place_clear_of_opener(QPoint preferred);
 
     // Set by the roots window around showing this window from its buttons:
     // the table of powers of 2, 3 and 5, and how a power is undone with a
@@ -156,6 +164,10 @@ public:
     // The Copy button sits in the card's top right corner; a card that
     // measures its text keeps this much room free at its right edge.
     static constexpr int kCopyButtonRoom = 30;
+    // Beside and below a graph card: the strips of the buttons and of the
+    // coordinates under the mouse.
+    static constexpr int kButtonStrip = 28;
+    static constexpr int kReadoutStrip = 20;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -164,11 +176,12 @@ private:
     void paint_powers_table();
     void paint_root_notation();
     void redraw_graph();
+    // The coordinates under the mouse at `pos`, in the strip below the graph.
+    void show_coordinates(QPoint pos);
     QSize surface_size() const;
     void show_graph_controls(bool shown);
     void make_surface(int w, int h);
     void fit_window_to_surface();
-    void place_lower_right();
     void place_in_lower_right(const QRect& reference);
     void reparent_to(QWidget* owner);
     // A stacked fraction whose pieces are runs of text and superscripts.

@@ -34,12 +34,23 @@ void TtekeningForm::show_graph(GraphDrawing graph) {
     copy_view(graph_->figure, home_view_);
     dragging_allowed = graph_->draggable;
     picked_point = -1;
+    fit_window_to_surface();
     redraw_graph();
     show_graph_controls(true);
 }
 
 void TtekeningForm::redraw_graph() {
-    if (graph_) draw_graph(*graph_, *surface_);
+    if (!graph_) return;
+    draw_graph(*graph_, *surface_);
+    // The view moved under the mouse: its coordinates are new.
+    if (!Label1->isHidden()) show_coordinates(last_mouse_);
+}
+
+void TtekeningForm::show_coordinates(QPoint pos) {
+    Label1->setText(coordinates_at(pos));
+    Label1->adjustSize();
+    Label1->move(2, surface_->height() + (kReadoutStrip - Label1->height()) / 2);
+    Label1->show();
 }
 
 QSize TtekeningForm::surface_size() const {
@@ -143,10 +154,7 @@ void TtekeningForm::Image1MouseMove(QPoint pos) {
         } else if (mouse_down && panning_) {
             pan_graph(QPointF(pos - last_mouse_));
         }
-        Label1->setText(coordinates_at(pos));
-        Label1->adjustSize();
-        Label1->move(2, surface_->height() - Label1->height() - 2);
-        Label1->show();
+        show_coordinates(pos);
     }
     last_mouse_ = pos;
 }
@@ -159,6 +167,7 @@ void TtekeningForm::Image1MouseUp() {
 
 void TtekeningForm::Image1MouseWheel(QPointF pos, int eighths_of_degree) {
     if (!graph_ || eighths_of_degree == 0) return;
+    last_mouse_ = pos.toPoint();
     zoom_graph(pos, std::pow(kZoomPerNotch, std::clamp(eighths_of_degree, -1200, 1200) / 120.0));
 }
 

@@ -8,9 +8,16 @@
 #include "drawing/engine/navigation.h"
 #include "drawing/engine/transform.h"
 #include "expr/expression.h"
+#include "text/language.h"
+#include "text/messages.h"
 #include "util/format.h"
 
 namespace cifrala {
+
+namespace {
+constexpr int kVertexLetter = 4643;
+constexpr int kVertexSubscript = 4644;
+}  // namespace
 
 void draw_graph(GraphDrawing& g, Surface& s) {
     Surface::Batch batch(s);
@@ -97,8 +104,17 @@ void add_dashed_line(Figure& f, int slot, int a, int b, const QColor& colour) {
 }
 
 QString coordinates_text(double x, double y) {
-    return QStringLiteral("(") + format_real(x) + QStringLiteral(";") + format_real(y) +
-           QStringLiteral(")");
+    // English writes a comma between the coordinates.
+    const QString between = language_index == 1 ? QStringLiteral(", ") : QStringLiteral(";");
+    return QStringLiteral("(") + format_real(x) + between + format_real(y) + QStringLiteral(")");
+}
+
+QString vertex_letter() {
+    return msg(kVertexLetter);
+}
+
+QString vertex_subscript() {
+    return msg(kVertexSubscript);
 }
 
 }  // namespace cifrala

@@ -56,6 +56,10 @@ void add_dashed_line(Figure& f, int slot, int a, int b, const QColor& colour);
 
 // "(x;y)", the coordinates as the symmetry graphs write them.
 QString coordinates_text(double x, double y);
+// The vertex of a parabola in the current language: its letter on a graph
+// ("T") and the word under x and y in its coordinates ("top").
+QString vertex_letter();
+QString vertex_subscript();
 
 // The colours of the graphs.
 inline const QColor kCurveRed(220, 0, 0);

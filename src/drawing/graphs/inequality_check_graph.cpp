@@ -3,6 +3,7 @@
 // intersections with their projections and the solution on the first
 // axis, and on request the vertex with its projections on both axes.
 #include <cmath>
+#include <tuple>
 
 #include "drawing/engine/labels.h"
 #include "drawing/engine/transform.h"
@@ -130,6 +131,9 @@ void write_axis_labels(const Figure& fig, Surface& s, int size,
         if (p.used && p.valid && !p.not_drawn && p.name_shown && p.name != kNoName)
             taken.push_back(engine_name_cell(s, p));
     }
+    // The axes' own numbers are taken as well.
+    for (const DrawnText& t : s.display().texts())
+        if (t.colour != kMagenta) taken.push_back(t.rect);
     const int h = s.text_height();
     for (const AxisLabel& l : labels) {
         const FigurePoint& p = fig.points[static_cast<size_t>(l.slot)];
@@ -210,8 +214,9 @@ GraphDrawing quadratic_inequality_graph(const QuadraticInequalityGraph& e, QSize
         const int a = point, b = point + 1, pa = point + 2, pb = point + 3;
         magenta_point(f, a, QStringLiteral("A"), e.x1, e.y1, 3);
         magenta_point(f, b, QStringLiteral("B"), e.x2, e.y2, 3);
-        magenta_point(f, pa, format_real_full(e.x1), e.x1, 0, 3);
-        magenta_point(f, pb, format_real_full(e.x2), e.x2, 0, 3);
+        // The inequality is strict: its end points are open dots.
+        magenta_point(f, pa, format_real_full(e.x1), e.x1, 0, 3).open = true;
+        magenta_point(f, pb, format_real_full(e.x2), e.x2, 0, 3).open = true;
         numbers.push_back({pa});
         numbers.push_back({pb});
         point += 4;
@@ -233,10 +238,30 @@ GraphDrawing quadratic_inequality_graph(const QuadraticInequalityGraph& e, QSize
     if (e.vertex) {
         const double vx = -e.b / 2.0;
         const int t = point, px = point + 1, py = point + 2;
-        magenta_point(f, t, QStringLiteral("T"), vx, e.vertex_y, 3);
+        magenta_point(f, t, vertex_letter(), vx, e.vertex_y, 3);
         magenta_point(f, px, format_real_full(vx), vx, 0, 2);
         magenta_point(f, py, format_real_full(e.vertex_y), 0, e.vertex_y, 2);
-        numbers.push_back({px});
+        // Above or below an intersection the vertex's projection is that of
+        // the intersection: its open dot and number stand there already. In
+        // the intersection itself the vertex shares its name ("A = T").
+        bool shared_x = false;
+        if (e.colour) {
+            for (const auto& [slot, x, y] : {std::tuple{1, double(e.x1), double(e.y1)},
+                                             std::tuple{2, double(e.x2), double(e.y2)}}) {
+                if (std::fabs(x - vx) > 1e-6) continue;
+                shared_x = true;
+                if (std::fabs(y - e.vertex_y) > 1e-6) continue;
+                FigurePoint& named = f.points[static_cast<size_t>(slot)];
+                named.name += QStringLiteral(" = ") + vertex_letter();
+                f.points[static_cast<size_t>(t)].name_shown = false;
+            }
+        }
+        if (shared_x) {
+            f.points[static_cast<size_t>(px)].dot_size = -1;
+        } else {
+            numbers.push_back({px});
+        }
+        hide_name(f, px);
         numbers.push_back({py});
         point += 3;
         magenta_segment(f, segment++, t, px, 2, Qt::SolidLine);

@@ -36,7 +36,7 @@ GraphDrawing parabola_graph(const ParabolaGraph& e, QSize size) {
     y_window_of_curves({text}, x_lo, x_hi, {}, y_lo, y_hi);
     set_window(f, size, x_lo, x_hi, y_lo, y_hi);
     set_graph(f, 1, text, kCurveRed);
-    add_point(f, 1, QStringLiteral("T"), e.r, e.s);
+    add_point(f, 1, vertex_letter(), e.r, e.s);
     f.points[1].on_function = 1;
     // The vertex carries the parabola with it.
     const int p = e.p;
@@ -57,7 +57,7 @@ GraphDrawing parabola_symmetry_graph(const QuadraticGraph& e, QSize size) {
     y_window_of_curves({text}, x_lo, x_hi, {}, y_lo, y_hi);
     set_window(f, size, x_lo, x_hi, y_lo, y_hi);
     set_graph(f, 1, text, kCurveRed);
-    add_curve_point(f, 1, QStringLiteral("T"), 1, xt);
+    add_curve_point(f, 1, vertex_letter(), 1, xt);
     f.points[1].kind = FigurePoint::Computed;
     add_curve_point(f, 2, QStringLiteral("A"), 1, 0);
     add_point(f, 3, QStringLiteral("A'"), 2 * xt, f.points[2].y);
@@ -117,7 +117,7 @@ GraphDrawing roots_parabola_graph(RootsParabolaGraph& e, QSize size) {
     f.axes[1].minor = step / 2;
     fit_window(f, size.width(), size.height(), 1.05);
     set_graph(f, 1, text, kCurveRed);
-    add_point(f, 1, QStringLiteral("T"), e.x_top, y_top);
+    add_point(f, 1, vertex_letter(), e.x_top, y_top);
     f.points[1].on_function = 1;
     f.points[1].kind = FigurePoint::Computed;
     int slot = 2;

@@ -38,15 +38,18 @@ void add_solution_set(Figure& f, SolutionMarks& marks, std::vector<double> break
         add_segment(f, seg, pa, pb);
         f.segments[static_cast<size_t>(seg)].colour = kSolutionGreen;
         f.segments[static_cast<size_t>(seg)].width = 5;
+        // An end that belongs to the set is a filled dot, one that does not
+        // (a strict inequality, a pole) an open one.
         for (const int p : {pa, pb}) {
             const double x = f.points[static_cast<size_t>(p)].x;
-            if (x == lo || x == hi || !included(x)) continue;
+            if (x == lo || x == hi) continue;
             FigurePoint& dot = f.points[static_cast<size_t>(p)];
             dot.not_drawn = false;
             dot.name = QStringLiteral("·");
             dot.name_shown = false;
             dot.colour = kSolutionGreen;
             dot.dot_size = 4;
+            dot.open = !included(x);
         }
     }
 }

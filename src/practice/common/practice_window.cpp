@@ -18,6 +18,7 @@
 #include "formula/display_json.h"
 #include "formula/font_map.h"
 #include "formula/surface_pane.h"
+#include "practice/common/cloud_shape.h"
 #include "practice/common/drag_rules.h"
 #include "practice/common/floating_panel.h"
 #include "practice/common/glyphs.h"
@@ -562,6 +563,7 @@ std::pair<FloatingPanel*, SurfacePane*> PracticeWindow::add_cloud_panel(const QS
     pane->move(0, 0);
     panel->resize(pane->size());
     panel->hide_button()->raise();
+    shape_panel_to_cloud(panel, pane);
     return {panel, pane};
 }
 

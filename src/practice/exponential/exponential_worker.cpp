@@ -79,11 +79,35 @@ void ExponentialWorker::begin(const ExpExercise& x) {
     s.measure_only = false;
     s.clearimage();
     phase = x.first_phase;
+    column_ = equals_column();
     const int written = phase;
     write_stage();
     step = phase;
     show_hint(hint_message(written));
     host().show_control(ControlRole::Step, true);
+}
+
+int ExponentialWorker::equals_column() {
+    // Every stage measured first: the "=" of every line stands in the
+    // column of the widest left side.
+    Surface& s = sheet();
+    const ExpExercise kept_working = working;
+    const int kept_phase = phase;
+    const FormulaCursor kept_cursor = s.cursor;
+    const int kept_size = s.font_size();
+    s.measure_only = true;
+    column_ = 0;
+    while (phase >= 1 && phase <= kLastPhase)
+        write_stage();
+    const int column = column_;
+    s.measure_only = false;
+    s.set_font_size(kept_size);
+    s.cursor = kept_cursor;
+    working = kept_working;
+    phase = kept_phase;
+    a_ = 0;
+    d_ = 1;
+    return column;
 }
 
 void ExponentialWorker::rekenstap() {
@@ -123,7 +147,7 @@ void ExponentialWorker::write_stage() {
             equation_line(w);
             break;
         case 3:
-            host().show_control(ControlRole::NextExercise, false);
+            if (!sheet().measure_only) host().show_control(ControlRole::NextExercise, false);
             equation_line(w);
             break;
         case 4:
@@ -151,6 +175,19 @@ void ExponentialWorker::write_stage() {
     phase = p + 1;
     // Without roots there are no fractional exponents to write.
     if (phase == 4 && !working.roots) phase = 5;
+    // Without a constant beside the x-term there is nothing to move: that
+    // line would repeat the one before.
+    if (phase == 8 && working.left_constant().p == 0) {
+        take_constant_over();
+        phase = 9;
+    }
+}
+
+void ExponentialWorker::take_constant_over() {
+    const Ratio pq = working.left_constant(), fi = working.right_exponent();
+    const Ratio ad = reduced(fi.p * pq.q - fi.q * pq.p, fi.q * pq.q);
+    a_ = ad.p;
+    d_ = ad.q;
 }
 
 void ExponentialWorker::equation_line(ExpWriter& w) {
@@ -162,7 +199,6 @@ void ExponentialWorker::equation_line(ExpWriter& w) {
         w.text(QStringLiteral(" · ") + number(power_of(x.g, x.e)));
         w.superscript({piece(exponent)});
         w.text(QStringLiteral(" "));
-        column_ = sheet().cursor.x;
         equals(w);
         w.factor(x.g, x.R, x.m * power_of(x.g, x.c3), x.c3);
         return;
@@ -283,9 +319,7 @@ void ExponentialWorker::moved_line(ExpWriter& w) {
     }
     if (!written) w.text(QStringLiteral("0"));
     const long long a = fi.p * pq.q - fi.q * pq.p, d = fi.q * pq.q;
-    const Ratio ad = reduced(a, d);
-    a_ = ad.p;
-    d_ = ad.q;
+    take_constant_over();
     if (std::gcd(std::llabs(a), std::llabs(d)) >= 2) {
         w.text(QStringLiteral(" = "));
         if (d_ == 1) {

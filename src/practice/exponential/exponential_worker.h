@@ -40,6 +40,10 @@ private:
     void exponents_line(ExpWriter& w, bool as_powers);
     void moved_line(ExpWriter& w);
     void solution_line(ExpWriter& w);
+    // The column of the "=" signs: the widest left side of all stages.
+    int equals_column();
+    // The constant of the left side taken over to the right: a_ / d_.
+    void take_constant_over();
     // "= " at the equals column.
     void equals(ExpWriter& w);
     void show_hint(int message);

@@ -17,6 +17,7 @@
 #include "formula/display_json.h"
 #include "formula/display_reader.h"
 #include "formula/surface_pane.h"
+#include "practice/common/clear_placement.h"
 #include "practice/common/floating_panel.h"
 #include "practice/common/worked_window.h"
 #include "practice/inequalities/inequalities_style.h"
@@ -111,7 +112,13 @@ TOngelijkhedenForm::TOngelijkhedenForm(QWidget* parent)
     create_graphs_group();
     create_vertex_panel();
     fill_calibration_table();
-    set_role(ControlRole::Explain, CheckBox1);
+    // "Grafiekcontrole" appears with the first step, with the graphs the
+    // pupil had chosen for the exercise before.
+    set_role(ControlRole::Explain, CheckBox1, [this](bool visible) {
+        CheckBox1->setVisible(visible);
+        GroupBox2->setVisible(visible && CheckBox1->isChecked());
+        if (visible && graph_shown()) draw_graph_check();
+    });
     add_mode(QStringLiteral("inequalities"), kAnyCode, kAnyCode,
              worked_topic_mode(
                  kTitle, kHelpPage, kTopic, [this] { new_exercise(); }, [this] { rekenstap(); },
@@ -178,6 +185,8 @@ void TOngelijkhedenForm::create_vertex_panel() {
     Panel2->setPalette(p);
     Panel2->setGeometry(kPanelLeft, kPanelTop, kVertexWidth + 2 * kPanelBorder,
                         kVertexHeight + 2 * kPanelBorder + 18);
+    // It opens where it covers none of the worked lines.
+    keep_clear_of_sheet(Panel2, Image2);
     register_text(Panel2, TextKind::HintOnly, kVertexPanel, true);
     SpeedButton3 = Panel2->hide_button();
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
@@ -235,11 +244,9 @@ void TOngelijkhedenForm::new_exercise() {
 void TOngelijkhedenForm::begin(const InequalityExercise& e) {
     Button7->show();
     Button8->show();
-    // Every box unticked as its click would leave it: no graph, no window.
-    for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox4, CheckBox5})
-        untick(c);
-    SpeedButton2->setEnabled(false);
-    CheckBox5->setEnabled(false);
+    // The pupil's choice of graphs stays; they are hidden until the first step.
+    SpeedButton2->setEnabled(CheckBox3->isChecked());
+    CheckBox5->setEnabled(CheckBox3->isChecked() && CheckBox4->isChecked());
     CheckBox1->hide();
     GroupBox2->hide();
     hide_cover_sheet();
@@ -271,6 +278,16 @@ QuadraticInequalityGraph TOngelijkhedenForm::graph_record() const {
     g.colour = CheckBox5->isChecked();
     g.vertex = vertex_shown_;
     return g;
+}
+
+bool TOngelijkhedenForm::graph_shown() const {
+    return CheckBox1->isChecked() && (CheckBox3->isChecked() || CheckBox4->isChecked());
+}
+
+bool TOngelijkhedenForm::ticked(ControlRole role) const {
+    // The worker asks whether there are graphs to read the answer from.
+    if (role == ControlRole::Explain) return graph_shown();
+    return PracticeWindow::ticked(role);
 }
 
 void TOngelijkhedenForm::hide_vertex() {
@@ -344,7 +361,7 @@ void TOngelijkhedenForm::write_vertex_panel() {
     s.clearimage();
     s.my_textout(msg(kVertexHeading));
     s.newline(1);
-    write_with_index(s, QStringLiteral("x"), QStringLiteral("top"), kIndexShrink, kIndexDrop);
+    write_with_index(s, QStringLiteral("x"), vertex_subscript(), kIndexShrink, kIndexDrop);
     s.my_textout(QStringLiteral("= "));
     s.breuktxt(QStringLiteral("-b"), QStringLiteral("2a"));
     s.my_textout(QStringLiteral(" = "));
@@ -356,7 +373,7 @@ void TOngelijkhedenForm::write_vertex_panel() {
     normalise_expression(text, QLatin1Char('x'), QLatin1Char('x'));
     const Evaluation y =
         evaluate_expression(QLatin1Char('x'), QLatin1Char('x'), text, e.vertex_x(), e.vertex_x());
-    write_with_index(s, QStringLiteral("y"), QStringLiteral("top"), kIndexShrink, kIndexDrop);
+    write_with_index(s, QStringLiteral("y"), vertex_subscript(), kIndexShrink, kIndexDrop);
     s.my_textout(QStringLiteral("= y"));
     write_with_index(s, QString(), QStringLiteral("1"), kIndexShrink, kIndexDrop);
     s.my_textout(QStringLiteral("(") + vertex_x_text(e) + QStringLiteral(") = ") +

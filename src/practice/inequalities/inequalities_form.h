@@ -50,6 +50,10 @@ public:
     // The graph check as the boxes stand now.
     QuadraticInequalityGraph graph_record() const;
     bool vertex_shown() const { return vertex_shown_; }
+    // "Grafiekcontrole" is ticked with at least one of the graphs.
+    bool graph_shown() const;
+    // ControlRole::Explain: a graph is shown to read the answer from.
+    bool ticked(ControlRole role) const override;
     Surface& vertex_surface() { return surface(SurfaceRole::SidePanel); }
 
     SurfacePane* Image2 = nullptr;        // the worksheet

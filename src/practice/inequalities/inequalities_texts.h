@@ -22,6 +22,7 @@ constexpr int kIntervalNotation = -59;
 constexpr int kNameFunctions = 1530;
 constexpr int kSolveEquation = 1531;
 constexpr int kReadAnswer = 1532;
+constexpr int kAnswerWithoutGraphs = 4642;
 constexpr int kFinished = 1540;
 constexpr int kVertexHeading = 1545;
 constexpr int kRenderDescription = 5486;  // the render topic in the usage text

@@ -1,10 +1,12 @@
 #include "practice/inequalities/inequalities_worker.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "formula/surface.h"
 #include "practice/inequalities/inequalities_texts.h"
 #include "practice/inequalities/inequality_writing.h"
+#include "text/language.h"
 #include "text/messages.h"
 
 namespace cifrala {
@@ -121,31 +123,27 @@ void InequalitiesWorker::answer() {
     Surface& s = sheet();
     const InequalityExercise& e = exercise;
     newline(0.7);
-    s.my_textout(msg(kReadAnswer) + kTwo);
+    // Read from the graphs when they are shown, else from the shape of the parabola.
+    s.my_textout(msg(host().ticked(ControlRole::Explain) ? kReadAnswer : kAnswerWithoutGraphs) +
+                 kTwo);
     const std::vector<AxisPiece> pieces = solution_pieces(e);
     const QString x1 = number_text(e.x1), x2 = number_text(e.x2);
     if (pieces.size() == 1) {
         s.my_textout(x1 + QStringLiteral(" < x < ") + x2);
         newline(0.7);
         s.my_textout(msg(kIntervalNotation) + QStringLiteral(" "));
-        open_bracket(s);
-        s.my_textout(x1 + QStringLiteral(" ; ") + x2);
-        closing_bracket(s);
+        write_open_interval(s, e.x1, e.x2);
     } else {
         s.my_textout(QStringLiteral("x < ") + x1);
         write_or();
         s.my_textout(QStringLiteral("x > ") + x2);
         newline(0.7);
         s.my_textout(msg(kIntervalNotation) + QStringLiteral(" "));
-        open_bracket(s);
-        left_arrow(s);
-        s.my_textout(QStringLiteral("; ") + x1);
-        closing_bracket(s);
-        s.my_textout(kTwo + msg(kBetweenIntervals) + kTwo);
-        open_bracket(s);
-        s.my_textout(QStringLiteral(" ") + x2 + QStringLiteral(" ;"));
-        right_arrow(s);
-        closing_bracket(s);
+        write_open_interval(s, -INFINITY, e.x1);
+        // English joins the two intervals with the union sign.
+        s.my_textout(kTwo + (language_index == 1 ? QStringLiteral("∪") : msg(kBetweenIntervals)) +
+                     kTwo);
+        write_open_interval(s, e.x2, INFINITY);
     }
     // The window has no hint line: the closing words stand on the sheet.
     newline(1);

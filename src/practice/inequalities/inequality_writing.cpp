@@ -1,9 +1,11 @@
 #include "practice/inequalities/inequality_writing.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "formula/font_map.h"
 #include "formula/surface.h"
+#include "text/language.h"
 #include "util/format.h"
 
 namespace cifrala {
@@ -125,6 +127,30 @@ void right_arrow(Surface& s) {
     s.polyline(QPolygon({QPoint(x, m + 2), QPoint(x + 25, m + 2), QPoint(x + 15, m - 8)}));
     s.line(x + 25, m + 2, x + 15, m + 12);
     s.cursor.x += 30;
+}
+
+void write_open_interval(Surface& s, double lo, double hi) {
+    if (language_index == 1) {
+        const QString minus_infinity = QStringLiteral("-∞"), infinity = QStringLiteral("∞");
+        s.my_textout(QStringLiteral("(") + (std::isinf(lo) ? minus_infinity : number_text(lo)) +
+                     QStringLiteral(", ") + (std::isinf(hi) ? infinity : number_text(hi)) +
+                     QStringLiteral(")"));
+        return;
+    }
+    open_bracket(s);
+    if (std::isinf(lo)) {
+        left_arrow(s);
+        s.cursor.x += kSignGap;
+    } else {
+        s.my_textout(number_text(lo));
+    }
+    s.my_textout(QStringLiteral(" ; "));
+    if (std::isinf(hi)) {
+        right_arrow(s);
+    } else {
+        s.my_textout(number_text(hi));
+    }
+    closing_bracket(s);
 }
 
 }  // namespace cifrala

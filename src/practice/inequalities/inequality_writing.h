@@ -33,6 +33,11 @@ void closing_bracket(Surface& s);
 void left_arrow(Surface& s);
 void right_arrow(Surface& s);
 
+// An open interval from lo to hi (infinite ends allowed) in the notation of
+// the interface language: Dutch with the drawn angle brackets, " ; " and
+// arrows for the infinite ends; English "(lo, hi)" with "-∞" and "∞".
+void write_open_interval(Surface& s, double lo, double hi);
+
 // A whole value as the worksheet writes numbers.
 QString number_text(double v);
 

@@ -1,5 +1,7 @@
 #include "practice/integers/arithmetic_generator.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "expr/eval_text.h"
@@ -174,8 +176,21 @@ int exponent_message(const QString& t) {
         while (j < t.size() && is_digit(t[j]))
             ++j;
         if (j == digits_from || j - digits_from > kLongestExponent) return kExponent;
-        if (j < t.size() && (t[j] == QLatin1Char('.') || t[j] == QLatin1Char('^')))
-            return kExponent;
+        if (j < t.size() && t[j] == QLatin1Char('^')) return kPowerOfPower;
+        if (j < t.size() && t[j] == QLatin1Char('.')) return kExponent;
+    }
+    return 0;
+}
+
+// A power of 0 in a worked line: to a negative exponent it divides by 0,
+// and 0^0 has no agreed value.
+int zero_base_message(const QString& line) {
+    static const QRegularExpression zero_power(
+        QStringLiteral("(?<![0-9.])0(?:\\.0*)?\\^(-?)([0-9]+)"));
+    for (auto it = zero_power.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) return kDivisionByZero;
+        if (m.captured(2).toInt() == 0) return kZeroToTheZero;
     }
     return 0;
 }
@@ -231,13 +246,15 @@ OwnExpression check_own_expression(const QString& typed) {
     if (const int m = bracket_message(t)) return refused(m);
     t = with_products(t);
     if (const int m = exponent_message(t)) return refused(m);
+    const WorkedLines w = work_out(t, kMostOwnLines);
+    for (const QString& line : w.lines)
+        if (const int m = zero_base_message(line)) return refused(m);
     double value = 0;
     if (!eval_text(t, value)) {
         return refused(last_evaluation_error() == expr_error::kDivisionByZero ? kDivisionByZero
                                                                               : kNotReadable);
     }
     if (std::fabs(value) >= kLargestOwnNumber) return refused(kTooLarge);
-    const WorkedLines w = work_out(t, kMostOwnLines);
     if (w.stuck && !w.division_by_zero) {
         return refused(static_cast<int>(w.lines.size()) >= kMostOwnLines ? kTooLong : kCannotWork);
     }

@@ -47,7 +47,9 @@ inline constexpr int kTooLong = 1813;
 inline constexpr int kExponent = 1814;
 inline constexpr int kCannotWork = 1815;
 inline constexpr int kNoFraction = 1816;
-inline constexpr int kDivisionByZero = 1548;
+inline constexpr int kDivisionByZero = 1548;  // also 0 to a negative power
+inline constexpr int kPowerOfPower = 4640;
+inline constexpr int kZeroToTheZero = 4641;
 }  // namespace own_expression_messages
 
 }  // namespace cifrala

@@ -80,8 +80,10 @@ private:
             if (next != QLatin1Char('^') && !spaced_operator(e_, i + 1)) run_ += QLatin1Char(' ');
         } else if (c == QLatin1Char('*')) {
             // 2(3 + 4): a product before a bracket is written without a sign,
-            // except at primary-school level and after a fraction.
-            if (layout_.primary || next != QLatin1Char('(') || after_decimal(i))
+            // except at primary-school level, after a fraction and after a
+            // division (9 : 4 × (3 × -6) is not 9 : (4(3 × -6))).
+            if (layout_.primary || next != QLatin1Char('(') || after_decimal(i) ||
+                division_before(i))
                 add(QStringLiteral(" × "));
         } else if (c == QLatin1Char('+')) {
             add(QStringLiteral(" + "));
@@ -94,6 +96,26 @@ private:
         } else {
             run_ += c;
         }
+    }
+
+    // A division stands earlier in the product that the "*" at `i` belongs
+    // to (at the same bracket depth, back to the "+" or "-" that starts it).
+    bool division_before(qsizetype i) const {
+        int depth = 0;
+        for (qsizetype j = i - 1; j >= 0; --j) {
+            const QChar c = e_[j];
+            if (c == QLatin1Char(')')) {
+                ++depth;
+            } else if (c == QLatin1Char('(')) {
+                if (depth == 0) return false;
+                --depth;
+            } else if (depth == 0) {
+                if (c == QLatin1Char('/') || c == QLatin1Char(':')) return true;
+                if (c == QLatin1Char('+') || (c == QLatin1Char('-') && !sign_place(e_, j)))
+                    return false;
+            }
+        }
+        return false;
     }
 
     // The number that ends right before `i` is written as a fraction.

@@ -14,7 +14,7 @@ QString time_of_day_text(int seconds) {
 }
 
 QString decomposition_text(int seconds) {
-    return QStringLiteral("%1x3600+%2x60+%3")
+    return QStringLiteral("%1 × 3600 + %2 × 60 + %3")
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60)
         .arg(seconds % 60);

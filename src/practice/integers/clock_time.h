@@ -1,6 +1,6 @@
 #pragma once
 // Times of the clock and time topics as the pupil reads them: a time of day
-// in seconds written "09:20:10" and decomposed "9x3600+20x60+10", a clock
+// in seconds written "09:20:10" and decomposed "9 × 3600 + 20 × 60 + 10", a clock
 // time in minutes (0:00 to 11:59) written "3:40", an elapsed time in
 // minutes written "2:05" on the labels above the clocks.
 #include <QString>
@@ -15,7 +15,7 @@ inline constexpr int kSecondsOfADay = 24 * 3600;
 QString two_digits(int n);
 // hh:mm:ss, each zero-padded to two digits.
 QString time_of_day_text(int seconds);
-// h "x3600" "+" m "x60" "+" s.
+// h " × 3600 + " m " × 60 + " s.
 QString decomposition_text(int seconds);
 // h ":" mm of a clock time in minutes.
 QString clock_text(int minutes);

@@ -64,7 +64,6 @@ PracticeWindowConfig integers_config() {
     c.copy_button_name = QStringLiteral("SpeedButton3");
     c.save_button_name = QStringLiteral("SpeedButton4");
     c.cover_sheet_name = QStringLiteral("Panel1");
-    c.next_caption = QStringLiteral("Volgende opgave");
     return c;
 }
 
@@ -112,7 +111,6 @@ IntegersMode* TGehele_getallen_Form::integers_mode() const {
 // --- controls ---
 
 void TGehele_getallen_Form::create_arithmetic_options() {
-    level_group->setTitle(QStringLiteral("Moeilijkheidsgraad"));
     RadioButton4 = new QRadioButton(level_group);
     RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
     level_group->layout()->addWidget(RadioButton4);
@@ -144,6 +142,9 @@ void TGehele_getallen_Form::create_arithmetic_options() {
         CheckBox7Click();
         option_click();
     });
+    // There are no powers at primary-school level: the choice is not offered.
+    connect(CheckBox7, &QCheckBox::toggled, this,
+            [this](bool primary) { RadioButton4->setEnabled(!primary); });
 
     GroupBox2 = new QGroupBox(QStringLiteral("Breukvorm"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -180,7 +181,7 @@ void TGehele_getallen_Form::create_answer_box() {
     Label44->setWordWrap(false);
     Label44->setGeometry(12, 26, 380, 44);
     Groupbox5->setGeometry(Image1->x() + Image1->width() - 430, Image1->y() + 60, 410, 80);
-    // Closing the box brings "Volgende opgave" back.
+    // Closing the box brings "Volgende oefening" back.
     connect(Groupbox5, &FloatingPanel::hidden_by_pupil, this, [this] {
         Button1->show();
         after_step();
@@ -277,7 +278,14 @@ void TGehele_getallen_Form::apply_preset(Preset preset) {
 }
 
 void TGehele_getallen_Form::take_presets() {
-    if (presets_topic_ == opened_topic_) {
+    if (presets_topic_ == opened_topic_ && !presets_.empty()) {
+        // A preset holds for the topic it came with: the pupil's own choices
+        // come back when the window closes.
+        saved_choices_.clear();
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 RadioButton1, RadioButton2, RadioButton3, RadioButton4, CheckBox5, CheckBox6,
+                 CheckBox7, RadioButton5, RadioButton8, hint_check})
+            saved_choices_.emplace_back(b, b->isChecked());
         for (Preset p : presets_) {
             switch (p) {
                 case Preset::EstimateLabels:
@@ -428,6 +436,7 @@ void TGehele_getallen_Form::use_topic_sheet(int topic, int font_size) {
 // --- life cycle ---
 
 void TGehele_getallen_Form::showing() {
+    restore_choices();
     opened_topic_ = selection.topic_code;
     IntegersMode* m = integers_mode();
     const IntegersTopic topic = m ? m->topic() : IntegersTopic{};
@@ -456,7 +465,18 @@ void TGehele_getallen_Form::showing() {
     if (start_on_show_ && m) m->new_exercise();
 }
 
+void TGehele_getallen_Form::restore_choices() {
+    // Radio buttons of one group: the unticked ones first, so that the
+    // ticked one stays.
+    for (bool checked : {false, true})
+        for (const auto& [button, was] : saved_choices_)
+            if (button && was == checked) button->setChecked(was);
+    if (!saved_choices_.empty()) RadioButton4->setEnabled(!CheckBox7->isChecked());
+    saved_choices_.clear();
+}
+
 void TGehele_getallen_Form::closing() {
+    restore_choices();
     if (IntegersMode* m = integers_mode()) m->closing();
     Panel8->stop();
     Panel5->hide();

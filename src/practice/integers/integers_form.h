@@ -2,11 +2,13 @@
 // The integers window: one window for ten small topics, chosen by the topic
 // code with which the menu opens it (integers_topics.h). It shares its
 // frame across them: the worksheet with its hint band and cover sheet,
-// "Volgende opgave" and "Rekenstap", "Antwoord" with its box, the
+// "Volgende oefening" and "Rekenstap", "Antwoord" with its box, the
 // own-exercise panel, copy and help; each topic is a mode. Built are
 // integer arithmetic (topic -1, with its options), the times-tables test
 // (topic 50) and placing a fraction on the number line (topic 45); the
 // other topics are registered as not built yet.
+#include <QAbstractButton>
+#include <QPointer>
 #include <QString>
 #include <climits>
 #include <vector>
@@ -63,7 +65,7 @@ public:
     // The hint band (toonhelp).
     void toonhelp(int message) { hint(message); }
     void hide_answer();
-    // The focus on "Rekenstap" while there is a step, else on "Volgende opgave".
+    // The focus on "Rekenstap" while there is a step, else on "Volgende oefening".
     void after_step();
     // The worksheet in the topic's font, cleared.
     void use_topic_sheet(int topic, int font_size);
@@ -108,6 +110,8 @@ private:
     void fill_calibration_table();
     void map_roles();
     void take_presets();
+    // The choices a topic's presets changed, put back.
+    void restore_choices();
     void refresh_placeholder();
 
     ArithmeticMode* arithmetic_ = nullptr;
@@ -115,6 +119,7 @@ private:
     int opened_topic_ = -1;
     bool start_on_show_ = false;
     std::vector<Preset> presets_;
+    std::vector<std::pair<QPointer<QAbstractButton>, bool>> saved_choices_;
     int presets_topic_ = INT_MIN;
 };
 

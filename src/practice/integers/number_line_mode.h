@@ -1,6 +1,6 @@
 #pragma once
 // Placing a fraction on the number line (topic 45): the number-line panel
-// lies over the worksheet; "Volgende opgave" puts a new number on the card,
+// lies over the worksheet; "Volgende oefening" puts a new number on the card,
 // and every release of the card in the lower half is judged.
 #include "practice/integers/integers_mode.h"
 

@@ -23,7 +23,7 @@ public:
 
     // Shown for the topic: the number line drawn, no card until the first number.
     void prepare();
-    // "Volgende opgave": a new number on the card, back in its place.
+    // "Volgende oefening": a new number on the card, back in its place.
     void new_number();
     // Puts the card with the exercise's number back in its place.
     void restart();

@@ -1,5 +1,6 @@
 #include "practice/integers/quantities_workers.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "formula/surface.h"
@@ -7,6 +8,7 @@
 #include "practice/integers/conversion_picture.h"
 #include "text/messages.h"
 #include "util/format.h"
+#include "util/number_settings.h"
 #include "util/random.h"
 
 namespace cifrala {
@@ -26,6 +28,19 @@ constexpr int kSmallestStandardForm = 16;
 
 QString power_of_ten_text(int k) {
     return ExactDecimal(1, k).text();
+}
+
+// The value is written rounded (format_real keeps fewer decimals than it has).
+bool rounded(double v) {
+    const double scale = std::pow(10.0, std::max(0, number_settings.decimals));
+    const double shown = std::round(v * scale);
+    return std::fabs(v * scale - shown) > 1e-9 * std::max(1.0, std::fabs(v * scale));
+}
+
+// " = " before an exact result, " ≈ " before a rounded one.
+QString equals_or_about(double v) {
+    return rounded(v) ? QStringLiteral(" ") + QChar(0x2248) + QLatin1Char(' ')
+                      : QStringLiteral(" = ");
 }
 
 }  // namespace
@@ -169,7 +184,8 @@ void SpeedWorker::rekenstap() {
                 put(e_.value.text() + QStringLiteral(" m/s = ") +
                     (e_.value * ExactDecimal(36, -1)).text() + msg(kKmPerHour));
             } else {
-                put(e_.value.times_ten_to(3).text() + QStringLiteral(" : 3600 = "));
+                put(e_.value.times_ten_to(3).text() + QStringLiteral(" : 3600") +
+                    equals_or_about(converted(e_)));
                 s.newline(0.7);
                 put(format_real(converted(e_)) + QStringLiteral(" m/s"));
             }
@@ -182,8 +198,11 @@ void SpeedWorker::rekenstap() {
 }
 
 QString SpeedWorker::answer() const {
-    return e_.from_metres_per_second ? (e_.value * ExactDecimal(36, -1)).text() + msg(kKmPerHour)
-                                     : format_real(converted(e_)) + QStringLiteral(" m/s");
+    if (e_.from_metres_per_second)
+        return (e_.value * ExactDecimal(36, -1)).text() + msg(kKmPerHour);
+    const double v = converted(e_);
+    const QString about = rounded(v) ? QString(QChar(0x2248)) + QLatin1Char(' ') : QString();
+    return about + format_real(v) + QStringLiteral(" m/s");
 }
 
 // --- pressure ---
@@ -339,9 +358,9 @@ void ConcentrationWorker::rekenstap() {
         case 0: {
             s.newline(1.5);
             const QString per_litre = QStringLiteral("g/") + prefix::text(e_.w1) + QLatin1Char('L');
-            mass_prefix_x_ =
-                conversion_line(e_.value.text(), {QString(), prefix::text(e_.g1), per_litre},
-                                e_.after_mass().text(), {QString(), prefix::text(e_.g2), per_litre});
+            mass_prefix_x_ = conversion_line(
+                e_.value.text(), {QString(), prefix::text(e_.g1), per_litre},
+                e_.after_mass().text(), {QString(), prefix::text(e_.g2), per_litre});
             step = 1;
             return;
         }

@@ -20,10 +20,11 @@ constexpr double kAnswerGap = 0.8;
 const QString kSec = QStringLiteral(" sec");
 const QString kIs = QStringLiteral("= ");
 
-// The cloud and its two texts; the second cloud is moved up and left so
-// that it stays on the worksheet (the cloud is 440 x 230 pixels).
-const QPoint kFirstCloud(512, 395);
-const QPoint kSecondCloud(568, 420);
+// The cloud and its two texts; both clouds stay on the worksheet above the
+// frame line over its hint band (the cloud is 440 x 230 pixels, the line
+// 70 pixels above the sheet's bottom).
+const QPoint kFirstCloud(512, 352);
+const QPoint kSecondCloud(568, 352);
 constexpr int kCloudTextX = 56;
 constexpr int kCloudFirstY = 88;
 constexpr int kCloudSecondY = 133;
@@ -108,9 +109,7 @@ void TimeCalculationWorker::rekenstap() {
                 line();
                 s.my_textout(difference(kSecondsLine, e_.end % 60, e_.start % 60));
                 line();
-                s.my_textout(msg(kAnswer) + QLatin1Char(' ') + two_digits(d / 3600) +
-                             QStringLiteral(" : ") + two_digits(d / 60 % 60) +
-                             QStringLiteral(" : ") + two_digits(d % 60));
+                s.my_textout(msg(kAnswer) + QLatin1Char(' ') + time_of_day_text(d));
                 step = 10;
                 finish(practice_messages::kFinished);
                 return;
@@ -149,7 +148,7 @@ void TimeCalculationWorker::rekenstap() {
             line();
             s.my_textout(n(d) + QStringLiteral(" : 3600 = "));
             cloud(kFirstCloud.x(), kFirstCloud.y(), n(d) + QStringLiteral(" ="),
-                  n(d / 3600) + QStringLiteral(" x 3600 + ") + n(left));
+                  n(d / 3600) + QStringLiteral(" × 3600 + ") + n(left));
             step = 6;
             return;
         case 6:
@@ -164,7 +163,7 @@ void TimeCalculationWorker::rekenstap() {
             line();
             s.my_textout(n(left) + kSec + QStringLiteral(" = "));
             cloud(kSecondCloud.x(), kSecondCloud.y(), n(left) + QStringLiteral(" ="),
-                  n(left / 60) + QStringLiteral(" x 60 + ") + n(left % 60));
+                  n(left / 60) + QStringLiteral(" × 60 + ") + n(left % 60));
             step = 8;
             return;
         case 8:

@@ -294,6 +294,7 @@ bool TimesTablePanel::Button4Click() {
         Product[static_cast<size_t>(i)]->hide();
     }
     set_input_enabled(true);
+    moved_on_to_ = -1;
     set_bar_colour(TimesTableRound::BarColour::Green);
     round_.start(ComboBox1->currentText().toInt());
     for (int i = 0; i < TimesTableRound::kMostRows; ++i) {
@@ -335,6 +336,8 @@ void TimesTablePanel::Button6Click() {
     countdown_.stop();
     report();
     Button6->hide();
+    // The answers are marked: they stay as they were until a new row.
+    set_input_enabled(false);
 }
 
 void TimesTablePanel::stop() {
@@ -366,8 +369,10 @@ void TimesTablePanel::marker_click(int row) {
 void TimesTablePanel::set_input_enabled(bool enabled) {
     input_enabled_ = enabled;
     input_group->setEnabled(enabled);
+    // Read-only rather than disabled: the marked answers stay readable and
+    // the last wrong one keeps the focus.
     for (QLineEdit* e : Edit)
-        e->setEnabled(enabled);
+        e->setReadOnly(!enabled);
 }
 
 void TimesTablePanel::set_bar_colour(TimesTableRound::BarColour colour) {
@@ -403,20 +408,26 @@ void TimesTablePanel::focus_row(int row) {
 }
 
 void TimesTablePanel::answer_changed(int row) {
+    moved_on_to_ = -1;
     if (row >= shown_rows()) return;
     // As soon as the answer is complete the next field takes the typing.
     if (TimesTableRound::answer_right(Edit[static_cast<size_t>(row)]->text(),
-                                      round_.row(row).product()))
+                                      round_.row(row).product())) {
         next_field();
+        // An Enter typed after the answer does not move on once more.
+        moved_on_to_ = focused_row();
+    }
 }
 
 void TimesTablePanel::previous_field() {
+    moved_on_to_ = -1;
     if (shown_rows() == 0) return;
     const int row = focused_row();
     focus_row(row <= 0 ? shown_rows() - 1 : row - 1);
 }
 
 void TimesTablePanel::next_field() {
+    moved_on_to_ = -1;
     if (shown_rows() == 0) return;
     const int row = focused_row();
     focus_row(row < 0 || row + 1 >= shown_rows() ? 0 : row + 1);
@@ -434,6 +445,12 @@ bool TimesTablePanel::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             for (int i = 0; i < shown_rows(); ++i) {
                 if (watched != Edit[static_cast<size_t>(i)]) continue;
+                // The answer moved the typing here by itself: this Enter
+                // belongs to the answer before, and after marking nothing moves.
+                if (i == moved_on_to_ || marked_) {
+                    moved_on_to_ = -1;
+                    return true;
+                }
                 // Enter moves on; in the tenth row only a right answer does.
                 const bool last = i == TimesTableRound::kMostRows - 1;
                 if (!last || TimesTableRound::answer_right(Edit[static_cast<size_t>(i)]->text(),

@@ -31,7 +31,8 @@ public:
     // "Start" (Button4): a new row of products; false (with a message) when
     // the typed time cannot be read.
     bool Button4Click();
-    // "Check antwoorden" (Button6).
+    // "Check antwoorden" (Button6): the answers are marked and read-only
+    // until the next "Start".
     void Button6Click();
     // Stops the time bar (the window closes or another topic is shown).
     void stop();
@@ -102,6 +103,8 @@ private:
     int progress_ = 0;
     bool marked_ = false;
     bool input_enabled_ = true;
+    // The row the typing moved to by itself after a right answer (-1: none).
+    int moved_on_to_ = -1;
 };
 
 // Text numbers of the panel.

@@ -1,6 +1,6 @@
 #pragma once
 // The times-tables test (topic 50): its panel covers the whole window;
-// "Volgende opgave" (Page Up) starts a new row of products as "Start" does.
+// "Volgende oefening" (Page Up) starts a new row of products as "Start" does.
 #include "practice/integers/integers_mode.h"
 
 namespace cifrala {

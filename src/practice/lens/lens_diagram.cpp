@@ -30,6 +30,10 @@ constexpr double kPickPixels = 10;
 // The lens is never more than this many times the object's height.
 constexpr double kLargestLens = 20;
 constexpr int kLabelGap = 4;
+// The lens reaches this much past the highest point where a ray meets it.
+constexpr double kLensPastRays = 1.02;
+// A dragged handle stays this many pixels inside the view.
+constexpr double kHandleMargin = 6;
 
 const QColor kSilver(192, 192, 192);
 const QColor kMagenta(255, 0, 255);
@@ -225,13 +229,22 @@ void LensDiagram::recompute(Figure& f) {
     set(P(kY), QPointF(0, 1));
     set(P(kFocusMirrored), QPointF(-fx, 0));
     set(P(kParallelOnLens), QPointF(0, h));
-    set(P(kLensBottom), QPointF(0, -half));
     QPointF image;
     const bool has_image = intersect(world(P(kFocus)), world(P(kParallelOnLens)),
                                      world(P(kObjectTip)), QPointF(0, 0), image);
     set(P(kImageTip), has_image ? image : QPointF(nan(), nan()));
     set(P(kImageFoot), has_image ? QPointF(image.x(), 0) : QPointF(nan(), nan()));
     set(P(kFocalOnLens), at_x(world(P(kObjectTip)), world(P(kFocusMirrored)), 0));
+    // The rays pass through the lens: it reaches past where they meet it. A
+    // focal ray that would meet it higher than the largest lens is not drawn.
+    const double focal_y = std::fabs(P(kFocalOnLens).y);
+    const bool focal_ray = std::isfinite(focal_y) && focal_y <= kLargestLens * h;
+    const double needed = std::max(h, focal_ray ? focal_y : 0.0) * kLensPastRays;
+    if (half < needed) {
+        set(P(kLensTop), QPointF(0, needed));
+        values.lens_half = needed;
+    }
+    set(P(kLensBottom), QPointF(0, -values.lens_half));
 
     // The view's world rectangle, a unit wider on each side.
     const QPointF top_left = surface_to_world(f, QPointF(0, 0));
@@ -257,7 +270,7 @@ void LensDiagram::recompute(Figure& f) {
     seg(kParallelOut).b = real ? kImageTip : kParallelEnd;
     seg(kCentral).b = real ? kImageTip : kCentralEnd;
     seg(kFocalOut).b = real ? kImageTip : kFocalEnd;
-    seg(kFocalIn).hidden = !std::isfinite(P(kFocalOnLens).y);
+    seg(kFocalIn).hidden = !focal_ray;
     seg(kFocalOut).hidden = seg(kFocalIn).hidden;
     for (int i : {kParallelBack, kCentralBack, kFocalBack})
         seg(i).hidden = !virt;
@@ -332,6 +345,10 @@ int LensDiagram::pick(QPointF surface) const {
 
 bool LensDiagram::drag(int handle, QPointF surface) {
     if (!is_handle(handle)) return false;
+    // A handle stays in view, where it can be picked again.
+    const double m = kHandleMargin;
+    surface.setX(std::clamp(surface.x(), m, std::max(m, figure.surface_width - m)));
+    surface.setY(std::clamp(surface.y(), m, std::max(m, figure.surface_height - m)));
     if (!drag_point(figure, handle, surface)) return false;
     read_back();
     return true;
@@ -389,17 +406,17 @@ QString LensDiagram::label_text(int which) const {
         letters[static_cast<size_t>(std::clamp(which, 0, 2))] + QStringLiteral(" = ");
     switch (which) {
         case 0:
-            return lead + format_real(object_distance());
+            return lead + format_real_distinct(object_distance());
         case 1:
-            return lead + (image_exists() ? format_real(image_x()) : QStringLiteral("∞"));
+            return lead + (image_exists() ? format_real_distinct(image_x()) : QStringLiteral("∞"));
         default:
-            return lead + format_real(focal_length());
+            return lead + format_real_distinct(focal_length());
     }
 }
 
 QString LensDiagram::image_name() const {
     const double h = figure.points[kObjectTip].y;
-    msg_param1 = format_real(h > 0 ? std::fabs(image_height() / h) : 0);
+    msg_param1 = format_real_distinct(h > 0 ? std::fabs(image_height() / h) : 0);
     return msg(virtual_image() ? lens_messages::kVirtualImageName : lens_messages::kImageName);
 }
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "formula/surface_pane.h"
+#include "practice/common/clear_placement.h"
 #include "practice/common/floating_panel.h"
 #include "practice/lens/lens_form.h"
 #include "practice/lens/lens_style.h"
@@ -51,6 +52,8 @@ QToolButton* TLenzenForm::nudge_button(const QString& name, const QString& glyph
 void TLenzenForm::create_group() {
     GroupBox2 = add_floating_panel(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight);
+    // It opens where it covers none of the worked lines.
+    keep_clear_of_sheet(GroupBox2, Image1);
     GroupBox2->set_hide_on_double_click(true);
     fill_practice_yellow(GroupBox2);
     SpeedButton3 = GroupBox2->hide_button();

@@ -181,7 +181,8 @@ LensOwnResult read_own_lens(const QString& tv, const QString& tb, const QString&
         default: {  // v = a, b = c
             if (a <= 0) return refuse(kVNotPositive, 0, a);
             if (c == 0) return refuse(kBZero, 1, c);
-            if (a == c) return refuse(kVEqualsB, 1, c);
+            // v = b is the object at twice the focal length: an image as
+            // large as the object.
             if (a + c == 0) return refuse(kNoFocalLength, 1, c);
             // A negative b closer to the lens than v needs a diverging lens.
             if (c < 0 && -c < a) {

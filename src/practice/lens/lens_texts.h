@@ -27,7 +27,6 @@ constexpr int kHelpPage = 714;
 
 namespace lens_messages {
 constexpr int kSimplify = 1513;
-constexpr int kCannotSimplify = 1514;
 // The names of v, b and f; their first two characters label the diagram.
 constexpr int kLetterV = 1697;
 constexpr int kLetterB = 1698;
@@ -45,7 +44,6 @@ constexpr int kBUnreadable = 1966;
 constexpr int kVUnreadable = 1967;
 constexpr int kFUnreadable = 1968;
 constexpr int kFNotBelowB = 1969;
-constexpr int kVEqualsB = 1971;
 // "Gegeven: ..." with the first known distance as #, for kinds 1, 2, 3.
 constexpr int kGivenKind1 = 5253;
 constexpr int kCommonDenominator = 5254;  // # = the common denominator

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "formula/surface.h"
+#include "practice/common/practice_texts.h"
 #include "practice/lens/lens_texts.h"
 #include "text/messages.h"
 #include "util/format.h"
@@ -129,6 +130,12 @@ void LensWorker::write_isolated() {
     fraction(1, steps.second, true);
     msg_param1 = int_text(steps.L);
     host().hint(kCommonDenominator);
+    // Both fractions over L already (1/10 - 1/10): writing them over L
+    // again would repeat the line.
+    if (std::llabs(steps.first) == steps.L && std::llabs(steps.second) == steps.L) {
+        step = 3;
+        host().hint(steps.add ? kAdd : kSubtract);
+    }
 }
 
 void LensWorker::write_over_common_denominator() {
@@ -184,11 +191,12 @@ void LensWorker::write_answer() {
     }
     if (exercise.kind == 2 && steps.n < 0) {
         const double b = exercise.b_real, v = exercise.v_real;
-        write_note(kVirtualLine1, format_real(b), kVirtualLine2, format_real(std::fabs(b / v)));
+        write_note(kVirtualLine1, format_real_distinct(b), kVirtualLine2,
+                   format_real_distinct(std::fabs(b / v)));
     }
     if (exercise.kind != 2 && exercise.b < 0)
         write_note(kVirtualGiven, int_text(exercise.b), 0, QString());
-    finish(kCannotSimplify);
+    finish(practice_messages::kFinished);
 }
 
 void LensWorker::write_note(int first, const QString& first_param, int second,

@@ -92,7 +92,7 @@ QString grouped_decimal_text(const ExactDecimal& d, QChar separator) {
         whole.chop(1);
         return whole + separator + joined(threes_from_left(s.decimals));
     }
-    QStringList pieces = threes_from_right(s.decimals);
+    QStringList pieces = threes_from_left(s.decimals);
     pieces.first().prepend(QStringLiteral("0") + separator);
     return joined(pieces);
 }

@@ -28,10 +28,8 @@ ExactDecimal make_exact_decimal(qint64 mantissa, int exponent);
 QString plain_decimal_text(const ExactDecimal& d, QChar separator);
 
 // The answer as the worksheet writes it, each group of three followed by
-// one blank. Values of at least 1 are cut into threes from the separator
-// outwards ("45 000 ", "1 234,567 8 "); values below 1 keep "0" and the
-// separator in front and cut their decimals into threes from the right
-// ("0,0 045 ", "0,000 045 ").
+// one blank, cut into threes from the separator outwards ("45 000 ",
+// "1 234,567 8 ", "0,004 5 ", "0,000 045 ", "0,000 000 49 ").
 QString grouped_decimal_text(const ExactDecimal& d, QChar separator);
 
 // c x 10^power with one non-zero digit of c before the separator.

@@ -1,5 +1,7 @@
 #include "practice/metric/metric_exercise.h"
 
+#include <QRegularExpression>
+
 #include <climits>
 #include <cmath>
 
@@ -127,9 +129,21 @@ OwnValue read_own_value(const QString& text) {
         return out;
     }
     double v = 0;
-    if (!eval_text(text, v) || !std::isfinite(v)) {
+    // "1e5" and "2,5E-3" are numbers in scientific notation here, not the
+    // products 1·e·5 and 2,5·e - 3 with Euler's number.
+    static const QRegularExpression scientific(
+        QStringLiteral("^\\s*([+-]?[0-9]+(?:[.,][0-9]*)?)[eE]([+-]?[0-9]{1,3})\\s*$"));
+    bool read = true;
+    if (const QRegularExpressionMatch m = scientific.match(text); m.hasMatch()) {
+        v = QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() *
+            std::pow(10.0, m.captured(2).toInt());
+    } else {
+        read = eval_text(text, v);
+    }
+    if (!read || !std::isfinite(v)) {
         // A number too long for the range of reals has too many digits too.
-        const bool too_large = std::isinf(v) || last_evaluation_error() == expr_error::kOutOfRange;
+        const bool too_large =
+            std::isinf(v) || (!read && last_evaluation_error() == expr_error::kOutOfRange);
         out.refusal = too_large ? kTooManyDigits : kNotANumber;
         return out;
     }
@@ -162,7 +176,17 @@ OwnValue read_own_value(const QString& text) {
     }
     out.mantissa = static_cast<int>(m);
     out.exponent = exponent;
+    // More decimals than the window works with: the value is rounded.
+    const double kept = static_cast<double>(m) * std::pow(10.0, exponent);
+    out.rounded = std::fabs(kept - v) > 1e-9 * std::max(1.0, std::fabs(v));
     return out;
+}
+
+QString own_rounding_text(const OwnValue& value) {
+    if (value.refusal != 0 || !value.rounded) return {};
+    msg_param1 = plain_decimal_text(make_exact_decimal(value.mantissa, value.exponent),
+                                    number_settings.decimal_separator);
+    return msg(metric_refusals::kRounded);
 }
 
 QString own_refusal_text(int refusal, const QString& typed) {

@@ -58,9 +58,15 @@ std::vector<MetricStep> metric_steps(const MetricExercise& e);
 struct OwnValue {
     int mantissa = 0;
     int exponent = 0;
-    int refusal = 0;  // the message that says why it cannot be used; 0: it can
+    int refusal = 0;       // the message that says why it cannot be used; 0: it can
+    bool rounded = false;  // the typed value had more decimals than are kept
 };
+// Scientific notation ("1e5", "2,5E-3") is read as such; any other text as
+// an expression.
 OwnValue read_own_value(const QString& text);
+// The sentence that says to what a usable value was rounded (empty when it
+// was not).
+QString own_rounding_text(const OwnValue& value);
 // The sentence that says why the typed text cannot be used (empty for 0
 // and for nothing typed).
 QString own_refusal_text(int refusal, const QString& typed);
@@ -72,6 +78,7 @@ inline constexpr int kNotPositive = 5460;
 inline constexpr int kTooManyDigits = 5461;
 inline constexpr int kTooSmall = 5462;
 inline constexpr int kNotANumber = 5463;
+inline constexpr int kRounded = 5630;  // not a refusal: # is the value as it is used
 }  // namespace metric_refusals
 
 }  // namespace cifrala

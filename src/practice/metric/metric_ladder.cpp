@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPointF>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
 #include "formula/arrowhead.h"
@@ -85,9 +86,24 @@ void ladder_line(Surface& s, int y) {
         s.line(column_x(c, sp), y, column_x(c, sp), y - kTickHeight);
 }
 
+// The red arrows that say which way divides and which multiplies, at the
+// two ends of a ladder.
+constexpr int kDirectionLeftEnd = 60;
+constexpr int kDirectionRightEnd = 670;
+constexpr int kDirectionClearance = 8;
+
 void direction_arrows(Surface& s, int y) {
-    arrow(s, QPoint(1, y), QPoint(60, y), QPoint(60, y), 2, Qt::red);
-    arrow(s, QPoint(730, y), QPoint(670, y), QPoint(670, y), 2, Qt::red);
+    arrow(s, QPoint(1, y), QPoint(kDirectionLeftEnd, y), QPoint(kDirectionLeftEnd, y), 2, Qt::red);
+    arrow(s, QPoint(730, y), QPoint(kDirectionRightEnd, y), QPoint(kDirectionRightEnd, y), 2,
+          Qt::red);
+}
+
+// A factor label of width w at x, moved in between the red arrows where it
+// would reach one of them.
+int between_direction_arrows(int x, int w) {
+    const int lo = kDirectionLeftEnd + kDirectionClearance;
+    const int hi = kDirectionRightEnd - kDirectionClearance - w;
+    return hi < lo ? x : std::clamp(x, lo, hi);
 }
 
 void litre_ladder(Surface& s) {
@@ -178,7 +194,8 @@ void ladder_factor(Surface& ladder, int a, int b, const QString& group) {
     Surface::Batch batch(ladder);
     ladder.set_font(ladder_font(kFontPoints - kFactorShrink, kStepBlue));
     const QString text = factor_label(a, b, group);
-    ladder.text_at(factor_x(a, b, ladder.text_width(text), false), kFactorY, text);
+    const int w = ladder.text_width(text);
+    ladder.text_at(between_direction_arrows(factor_x(a, b, w, false), w), kFactorY, text);
     ladder.set_font_colour(Qt::black);
 }
 

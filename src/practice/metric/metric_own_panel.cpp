@@ -155,10 +155,13 @@ void TMetrieke_stelsel_Form::SpeedButton4Click() {
 }
 
 void TMetrieke_stelsel_Form::validate_own_value() {
-    own_refusal_ = read_own_value(Edit1->text()).refusal;
+    const OwnValue value = read_own_value(Edit1->text());
+    own_refusal_ = value.refusal;
     SpeedButton5->setEnabled(own_refusal_ == 0);
     const bool refused = own_refusal_ > 0;
-    Label6->setText(own_refusal_text(own_refusal_, Edit1->text()));
+    // Why it cannot be used, or to what it is rounded.
+    Label6->setText(refused ? own_refusal_text(own_refusal_, Edit1->text())
+                            : own_rounding_text(value));
     Edit1->setStyleSheet(refused ? QStringLiteral("QLineEdit { background: #ffd0d0; }")
                                  : QString());
 }

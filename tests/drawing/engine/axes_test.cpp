@@ -34,6 +34,40 @@ TEST_F(Axes, MinorStepsWithMajorOnesAmongThem) {
     EXPECT_EQ(axis_ticks(a).front().value, -2.5);
 }
 
+TEST_F(Axes, LabelsHaveTheDecimalsOfTheirStep) {
+    EXPECT_EQ(tick_decimals(5), 0);
+    EXPECT_EQ(tick_decimals(0.25), 2);
+    EXPECT_EQ(tick_decimals(0.002), 3);
+    EXPECT_EQ(tick_decimals(1e-7), 7);
+    // Zoomed in as far as the wheel goes, around x = -0.04: neighbouring
+    // labels of both axes differ, and each reads back as its value.
+    Figure f;
+    reset_figure(f);
+    f.surface_width = 600;
+    f.surface_height = 400;
+    f.pixels_per_unit = 60;
+    f.origin = QPointF(300 + 0.04 * 60, 200 - 0.04 * 60);
+    window_from_view(f);
+    for (int i = 0; i < 200; ++i)
+        zoom_at(f, QPointF(300, 200), 1.25);
+    for (int axis : {0, 1}) {
+        QString previous;
+        int labels = 0;
+        for (const AxisTick& t : axis_ticks(f.axes[static_cast<size_t>(axis)])) {
+            if (!t.major) continue;
+            const QString label = tick_label(f, axis, t.value);
+            EXPECT_NE(label, previous) << axis;
+            QString read = label;
+            read.replace(QLatin1Char(','), QLatin1Char('.'));
+            EXPECT_NEAR(read.toDouble(), t.value, f.axes[static_cast<size_t>(axis)].major / 100)
+                << label.toStdString();
+            previous = label;
+            ++labels;
+        }
+        EXPECT_GE(labels, 2) << axis;
+    }
+}
+
 TEST_F(Axes, BadStepsStayBounded) {
     FigureAxis a;
     a.minor = 1e-300;

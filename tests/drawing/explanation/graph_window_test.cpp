@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -13,8 +15,12 @@
 #include "drawing/cards/explanation_cards.h"
 #include "drawing/engine/transform.h"
 #include "drawing/explanation/card_export.h"
+#include "drawing/explanation/card_view.h"
 #include "drawing/explanation/tekening_form.h"
+#include "formula/free_place.h"
+#include "formula/surface_pane.h"
 #include "support/number_settings_fixture.h"
+#include "text/file_dialogs.h"
 #include "text/messages.h"
 #include "util/selection.h"
 
@@ -170,6 +176,61 @@ TEST_F(GraphWindow, DraggingAPointWithTheMouse) {
                                     QStringLiteral("   y = ") + format_real(under.y()));
 }
 
+TEST_F(GraphWindow, NothingCoversTheGraphAndTheCoordinatesFollowTheView) {
+    w.init(600, 450);
+    w.teken_parabool({1, 2, 1, -2});
+    const QRect graph = w.Image1->geometry();
+    const QPoint mouse(200, 150);
+    w.Image1MouseMove(mouse);
+    for (QWidget* c : std::initializer_list<QWidget*>{w.SpeedButton1, w.SpeedButton2,
+                                                      w.SpeedButton3, w.Label1}) {
+        EXPECT_FALSE(c->geometry().intersects(graph)) << c->objectName().toStdString();
+        EXPECT_TRUE(w.rect().contains(c->geometry())) << c->objectName().toStdString();
+    }
+    // Zoomed or moved under a resting mouse, the coordinates are those of
+    // the point now under it.
+    const Figure& f = w.graph()->figure;
+    for (int turn = 0; turn < 2; ++turn) {
+        if (turn == 0) {
+            w.pan_graph(QPointF(35, -20));
+        } else {
+            w.zoom_graph(QPointF(100, 100), 2);
+        }
+        const QPointF under = surface_to_world(f, QPointF(mouse));
+        EXPECT_EQ(w.Label1->text(), QStringLiteral("x = ") + format_real(under.x()) +
+                                        QStringLiteral("   y = ") + format_real(under.y()));
+    }
+    // A card that is not a graph has no strips.
+    w.init(300, 200);
+    EXPECT_EQ(w.size(), QSize(300, 200));
+}
+
+TEST_F(GraphWindow, ACardPlacedClearOfItsOpenerCoversNothingItWrote) {
+    // An opener with a written sheet and a button; the card would go over
+    // the sheet's top right corner.
+    QWidget opener;
+    opener.setGeometry(20, 20, 500, 360);
+    auto* sheet = new SurfacePane(QSize(480, 300), SurfaceStyle{}, &opener);
+    sheet->move(10, 10);
+    sheet->surface().clearimage();
+    for (int y = 10; y < 280; y += 40)
+        sheet->surface().text_at(10 + y, y, QStringLiteral("12 + 34 = 46"));
+    auto* button = new QPushButton(QStringLiteral("OK"), &opener);
+    button->setGeometry(10, 318, 120, 30);
+    w.show_for(&opener, [] { return QVariantMap{}; });
+    w.init(180, 90);
+    const QRect room = w.screen()->availableGeometry();
+    w.place_clear_of_opener(opener.mapToGlobal(QPoint(300, 10)));
+    const QRect card(w.pos(), w.frameGeometry().size().expandedTo(w.size()));
+    EXPECT_TRUE(room.contains(card));
+    for (const QRect& r : drawn_rects(sheet->surface().display(), sheet->mapToGlobal(QPoint())))
+        EXPECT_FALSE(card.intersects(r)) << card.x() << ", " << card.y();
+    EXPECT_FALSE(card.intersects(QRect(button->mapToGlobal(QPoint()), button->size())));
+    // The opener goes before the window: it must not take the window along.
+    w.hide();
+    w.setParent(nullptr, w.windowFlags());
+}
+
 TEST_F(GraphWindow, NoDraggingWhereTheGraphForbidsIt) {
     w.init(800, 600);
     w.teken_wortelongelijkheid({2, 1, 4, 1, -1, Relation::LessOrEqual});
@@ -223,6 +284,28 @@ TEST_F(GraphWindow, SavedAsPngAndSvg) {
     EXPECT_TRUE(text.contains("<polyline") || text.contains("<path"));
     EXPECT_FALSE(save_card(w.surface(), QString()));
     EXPECT_FALSE(save_card(w.surface(), dir.filePath(QStringLiteral("no/such/folder/x.png"))));
+}
+
+TEST_F(GraphWindow, ANameWithoutExtensionGetsTheChosenTypesExtension) {
+    w.init(400, 300);
+    w.teken_sinusoide({2, 1, 1, 0, 1, true, 0, false});
+    QTemporaryDir dir;
+    const QString filters = msg(tekening_messages::kSaveFilter);
+    for (const QString& filter : filters.split(QStringLiteral(";;"))) {
+        const QString typed = dir.filePath(QStringLiteral("card"));
+        const FileDialogHandler previous = set_file_dialog_handler([&](const FileDialogRequest&) {
+            return FileDialogAnswer{typed, filter};
+        });
+        w.save_card_as();
+        set_file_dialog_handler(previous);
+        const bool svg = filter.contains(QStringLiteral("*.svg"));
+        QFile file(typed + (svg ? QStringLiteral(".svg") : QStringLiteral(".png")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << filter.toStdString();
+        const QByteArray head = file.read(64);
+        EXPECT_EQ(head.contains("<?xml") || head.contains("<svg"), svg) << filter.toStdString();
+        EXPECT_EQ(head.startsWith("\x89PNG"), !svg) << filter.toStdString();
+        EXPECT_FALSE(QFile::exists(typed)) << "no file without an extension";
+    }
 }
 
 TEST_F(GraphWindow, SharpOnAHighDensityScreen) {

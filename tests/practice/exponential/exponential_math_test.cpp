@@ -119,9 +119,11 @@ TEST_F(ExponentialMath, EasyStartsWithoutACommonFactorAndWritesNoRoots) {
         w.Button1Click();
         EXPECT_EQ(hint(), msg(exponential_messages::kPowersOfG)
                               .replace('#', QString::number(w.worker().exercise.g)));
-        // Phases 2, 3, 5, 6, 7, 8, 9.
-        EXPECT_EQ(work_to_end(), 6);
-        EXPECT_EQ(sheet().size(), 7) << sheet_text().toStdString();
+        // Phases 2, 3, 5, 6, 7, 8, 9; without a constant beside the x-term
+        // phase 8 would repeat phase 7 and is left out.
+        const bool constant = w.worker().exercise.left_constant().p != 0;
+        EXPECT_EQ(work_to_end(), constant ? 6 : 5);
+        EXPECT_EQ(sheet().size(), constant ? 7 : 6) << sheet_text().toStdString();
         EXPECT_FALSE(sheet_text().contains(QLatin1Char('V')));
     }
 }

@@ -3,6 +3,7 @@
 // the stages, the powers panel, "Toon hint", "Formules", and the
 // measure-only flag of its writing.
 #include <QTableWidget>
+#include <set>
 
 #include "drawing/explanation/tekening_form.h"
 #include "formula/surface.h"
@@ -69,10 +70,27 @@ TEST_F(ExponentialWindow, EveryEqualsSignStandsInOneColumn) {
     for (const DrawnText& t : w.surface().display().texts())
         if (t.text.startsWith(QStringLiteral("= "))) columns.push_back(t.pos.x());
     ASSERT_EQ(columns.size(), 7u);
-    // Phase 2 sets the column; later lines move it only to the right.
     for (size_t i = 1; i < columns.size(); ++i)
-        EXPECT_GE(columns[i], columns[i - 1]);
-    EXPECT_EQ(columns.back(), *std::max_element(columns.begin(), columns.end()));
+        EXPECT_EQ(columns[i], columns[0]);
+}
+
+TEST_F(ExponentialWindow, OnEveryLevelTheEqualsSignsLineUpAndNoLineRepeats) {
+    for (int level = 0; level < 3; ++level) {
+        w.set_level(level);
+        for (int seed = 1; seed <= 40; ++seed) {
+            seed_random(static_cast<quint32>(seed * 3 + level));
+            w.Button1Click();
+            work_to_end();
+            SCOPED_TRACE(sheet_text().toStdString());
+            std::set<int> columns;
+            for (const DrawnText& t : w.surface().display().texts())
+                if (t.text.startsWith(QStringLiteral("= "))) columns.insert(t.pos.x());
+            EXPECT_EQ(columns.size(), 1u);
+            const QStringList l = sheet();
+            for (qsizetype i = 1; i < l.size(); ++i)
+                EXPECT_NE(l[i], l[i - 1]);
+        }
+    }
 }
 
 TEST_F(ExponentialWindow, ASolutionWithAMixedNumber) {

@@ -31,22 +31,33 @@ protected:
 
 TEST_F(AlgebraCards, TheLensPictureFollowsTheLanguage) {
     testing::TempDataDir dir;
+    dir.copy_shipped(QStringLiteral("anederlands.msg"));
+    dir.copy_shipped(QStringLiteral("aenglish.msg"));
     for (int language : {0, 1}) {
         language_index = language;
+        set_language_prefix_from_index();
         const QSize size = language == 0 ? QSize(320, 200) : QSize(300, 180);
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(dir.path() + QLatin1Char('/') + lens_picture_name(language_index), "BMP"));
+        ASSERT_TRUE(
+            picture.save(dir.path() + QLatin1Char('/') + lens_picture_name(language_index), "BMP"));
         selection.topic_code = 6;
         explanation_window()->show_for(nullptr, [] { return QVariantMap{}; });
         const Surface& s = explanation_window()->surface();
-        EXPECT_EQ(s.width(), size.width() + TtekeningForm::kCopyButtonRoom);
-        EXPECT_EQ(s.height(), size.height());
+        EXPECT_GE(s.width(), size.width() + TtekeningForm::kCopyButtonRoom);
         ASSERT_EQ(s.display().images().size(), 1u);
         EXPECT_EQ(s.display().images()[0].name, lens_picture_name(language_index));
+        EXPECT_EQ(s.display().images()[0].rect, QRect(QPoint(0, 0), size));
+        // Below the picture: it is a general sketch, not the exercise's.
+        const std::vector<DrawnText> note = s.display().find_texts(msg(4645));
+        ASSERT_EQ(note.size(), 1u);
+        EXPECT_GE(note[0].rect.top(), size.height());
+        EXPECT_LE(note[0].rect.bottom(), s.height());
+        EXPECT_LE(note[0].rect.right(), s.width());
     }
     EXPECT_EQ(lens_picture_name(language_index), QStringLiteral("alensformula.bmp"));
     language_index = 0;
+    set_language_prefix_from_index();
     EXPECT_EQ(lens_picture_name(language_index), QStringLiteral("alenzenformule.bmp"));
 }
 

@@ -34,6 +34,12 @@ public:
     }
     ~InequalitiesFixture() override { hide_explanation_window(); }
 
+    // The graph check as a new pupil finds it: nothing ticked (the window
+    // keeps the pupil's choice from one exercise to the next).
+    void untick_graphs() {
+        for (QCheckBox* c : {w.CheckBox1, w.CheckBox3, w.CheckBox4, w.CheckBox5})
+            c->setChecked(false);
+    }
     void click(QCheckBox* box) {
         box->setChecked(!box->isChecked());
         if (box == w.CheckBox1) {
@@ -71,9 +77,14 @@ struct Interval {
 };
 
 inline std::vector<Interval> answer_intervals(const QStringList& lines) {
-    const QString lead = msg(inequalities_messages::kReadAnswer);
+    // Read from the graphs, or without them from the parabola's shape.
+    const QString from_graphs = msg(inequalities_messages::kReadAnswer);
+    const QString without = msg(inequalities_messages::kAnswerWithoutGraphs);
     for (const QString& l : lines) {
-        if (!l.startsWith(lead)) continue;
+        const QString lead = l.startsWith(from_graphs) ? from_graphs
+                             : l.startsWith(without)   ? without
+                                                       : QString();
+        if (lead.isEmpty()) continue;
         const QString rest = l.mid(lead.size()).trimmed();
         const QString word = QLatin1Char(' ') + msg(inequalities_messages::kOr) + QLatin1Char(' ');
         if (rest.contains(word)) {

@@ -6,8 +6,10 @@
 #include "drawing/graphs/graph_operations.h"
 #include "formula/arrowhead.h"
 #include "formula/display_list.h"
+#include "formula/free_place.h"
 #include "practice/inequalities/inequalities_fixture.h"
 #include "practice/inequalities/inequality_exercise.h"
+#include "text/language.h"
 #include "util/random.h"
 
 namespace cifrala {
@@ -87,6 +89,7 @@ TEST_F(InequalitiesWindow, TheAnswersFormFollowsTheRelationWithOrWithoutTheGraph
         for (bool check : {false, true}) {
             SCOPED_TRACE(less);
             SCOPED_TRACE(check);
+            untick_graphs();
             w.begin(points(-3, 0, 5, -16, less));
             w.Button2Click();
             if (check) {
@@ -141,6 +144,7 @@ TEST_F(InequalitiesWindow, TheColouredPiecesAreWhereTheRelationHolds) {
     for (bool less : {true, false}) {
         SCOPED_TRACE(less);
         const InequalityExercise e = points(-4, 8, 2, -4, less);
+        untick_graphs();
         w.begin(e);
         w.Button2Click();
         click(w.CheckBox1);
@@ -213,7 +217,7 @@ TEST_F(InequalitiesWindow, BerekenTwiceTakesTheVertexAwayAgain) {
     EXPECT_FALSE(has_point(QStringLiteral("T")));
 }
 
-TEST_F(InequalitiesWindow, ANewExerciseHidesTheVertexPanelAndUnticksTheBoxes) {
+TEST_F(InequalitiesWindow, ANewExerciseHidesTheVertexPanelAndKeepsThePupilsGraphs) {
     w.Button2Click();
     click(w.CheckBox1);
     click(w.CheckBox3);
@@ -222,15 +226,82 @@ TEST_F(InequalitiesWindow, ANewExerciseHidesTheVertexPanelAndUnticksTheBoxes) {
     w.SpeedButton2Click();
     ASSERT_TRUE(w.Panel2->isVisibleTo(&w));
     work_to_end();
+    EXPECT_TRUE(sheet_text().contains(msg(1532)));
     w.Button1Click();
     EXPECT_FALSE(w.Panel2->isVisibleTo(&w));
     EXPECT_FALSE(w.vertex_shown());
     for (QCheckBox* c : {w.CheckBox1, w.CheckBox3, w.CheckBox4, w.CheckBox5})
-        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
     EXPECT_FALSE(w.CheckBox1->isVisibleTo(&w));
     EXPECT_FALSE(w.GroupBox2->isVisibleTo(&w));
-    EXPECT_FALSE(w.SpeedButton2->isEnabled());
     EXPECT_FALSE(explanation_window_visible());
+    // With the first step the graphs of the new exercise are there again.
+    w.Button2Click();
+    EXPECT_TRUE(w.CheckBox1->isVisibleTo(&w));
+    EXPECT_TRUE(w.GroupBox2->isVisibleTo(&w));
+    EXPECT_TRUE(w.SpeedButton2->isEnabled());
+    EXPECT_TRUE(w.CheckBox5->isEnabled());
+    EXPECT_TRUE(explanation_window_visible());
+}
+
+TEST_F(InequalitiesWindow, TheVertexPanelCoversNoWorkedLine) {
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        seed_random(seed);
+        w.Button1Click();
+        w.Button2Click();
+        // The graphs chosen stay chosen for the next exercise.
+        if (!w.CheckBox1->isChecked()) click(w.CheckBox1);
+        if (!w.CheckBox3->isChecked()) click(w.CheckBox3);
+        w.SpeedButton2Click();
+        ASSERT_TRUE(w.Panel2->isVisibleTo(&w));
+        work_to_end();
+        EXPECT_TRUE(w.Image2->geometry().contains(w.Panel2->geometry()));
+        for (const QRect& r : drawn_rects(w.Image2->surface().display(), w.Image2->pos()))
+            EXPECT_FALSE(r.intersects(w.Panel2->geometry()))
+                << "seed " << seed << ": " << sheet_text().toStdString();
+    }
+}
+
+TEST_F(InequalitiesWindow, WithoutGraphsTheAnswerIsNotReadFromThem) {
+    w.Button2Click();
+    work_to_end();
+    EXPECT_FALSE(sheet_text().contains(msg(1532))) << sheet_text().toStdString();
+    EXPECT_TRUE(sheet_text().contains(msg(4642)));
+    // The check ticked without a graph shows no graph either.
+    w.Button1Click();
+    w.Button2Click();
+    click(w.CheckBox1);
+    work_to_end();
+    EXPECT_FALSE(sheet_text().contains(msg(1532)));
+}
+
+TEST_F(InequalitiesWindow, EnglishWritesItsOwnIntervalNotationAndVertexNames) {
+    language_index = 1;
+    set_language_prefix_from_index();
+    for (bool less : {true, false}) {
+        untick_graphs();
+        w.begin(points(-3, 0, 5, -16, less));
+        w.Button2Click();
+        click(w.CheckBox1);
+        click(w.CheckBox3);
+        w.SpeedButton2Click();
+        work_to_end();
+        const QString text = sheet_text();
+        const QStringList pieces = less
+                                       ? QStringList{QStringLiteral("(-3, 5)")}
+                                       : QStringList{QStringLiteral("(-∞, -3)"),
+                                                     QStringLiteral("∪"), QStringLiteral("(5, ∞)")};
+        for (const QString& piece : pieces)
+            EXPECT_TRUE(text.contains(piece)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(" ; ")));
+        const QString panel = w.vertex_surface().display().joined_text();
+        EXPECT_TRUE(panel.contains(QStringLiteral("vertex"))) << panel.toStdString();
+        EXPECT_FALSE(panel.contains(QStringLiteral("top")));
+        EXPECT_TRUE(has_point(QStringLiteral("V")));
+        EXPECT_FALSE(has_point(QStringLiteral("T")));
+    }
+    language_index = 0;
+    set_language_prefix_from_index();
 }
 
 TEST_F(InequalitiesWindow, WithoutTheoryWindowsTheGraphIsNotShown) {

@@ -6,9 +6,11 @@
 
 #include <QRect>
 
+#include "drawing/engine/transform.h"
 #include "drawing/explanation/tekening_style.h"
 #include "drawing/graphs/graph_operations.h"
 #include "drawing/graphs/graph_render.h"
+#include "drawing/graphs/solution_set.h"
 #include "formula/surface.h"
 #include "practice/inequalities/inequality_exercise.h"
 #include "util/format.h"
@@ -35,6 +37,82 @@ std::vector<QRect> cells_of(const DisplayList& d, const QStringList& texts) {
             out.push_back(t->rect);
     }
     return out;
+}
+
+TEST(InequalityGraphDots, TheEndsOfAStrictInequalityAreOpenDots) {
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        seed_random(seed);
+        const InequalityExercise e = generate_inequality();
+        GraphDrawing g = quadratic_inequality_graph(record_of(e), QSize(kWidth, kHeight));
+        Surface s(kWidth, kHeight, tekening_style());
+        draw_graph(g, s);
+        int ends = 0;
+        for (const DrawnPoint& p : s.display().points()) {
+            const double x = surface_to_world(g.figure, p.centre).x();
+            const bool on_axis = std::abs(surface_to_world(g.figure, p.centre).y()) < 1e-6;
+            // The vertex and its projection may lie there as well: the ends
+            // carry their numbers as names.
+            const bool end = (std::abs(x - e.x1) < 1e-6 && p.name == format_real_full(e.x1)) ||
+                             (std::abs(x - e.x2) < 1e-6 && p.name == format_real_full(e.x2));
+            if (!on_axis || !end || p.radius != 3) continue;
+            ++ends;
+            EXPECT_FALSE(p.filled) << "seed " << seed << " x " << x;
+        }
+        EXPECT_EQ(ends, 2) << "seed " << seed;
+    }
+}
+
+TEST(SolutionSetDots, AnEndIsFilledExactlyWhenItBelongsToTheSet) {
+    for (const int relation : {1, 2, 3, 4}) {
+        Figure f;
+        reset_figure(f);
+        f.axes[0].lo = -10;
+        f.axes[0].hi = 10;
+        SolutionMarks marks;
+        // x^2 - 4 against 0: the set ends at -2 and 2.
+        add_solution_set(
+            f, marks, {-2, 2}, [&](double x) { return relation_holds(relation, x * x - 4, 0); },
+            [&](double x) { return relation_holds(relation, x * x - 4, 0); });
+        int ends = 0;
+        for (int i = 1; i < marks.next_point; ++i) {
+            const FigurePoint& p = f.points[static_cast<size_t>(i)];
+            if (p.not_drawn || std::abs(std::abs(p.x) - 2) > 1e-9) continue;
+            ++ends;
+            EXPECT_EQ(p.open, relation_is_strict(relation)) << relation;
+        }
+        EXPECT_GE(ends, 2) << relation;
+    }
+}
+
+TEST(InequalityGraphLabels, AVertexInAnIntersectionSharesItsName) {
+    // x1 = 1, x2 = 8 on the line y = -7x - 7: the parabola's vertex is B (8, -63).
+    QuadraticInequalityGraph g;
+    g.x1 = 1;
+    g.x2 = 8;
+    g.s = -7;
+    g.n = -7;
+    g.y1 = -14;
+    g.y2 = -63;
+    g.b = -16;
+    g.c = 1;
+    g.vertex_y = -63;
+    g.graph_top = 1.2 * -14;
+    g.less = false;
+    g.first = g.second = g.colour = g.vertex = true;
+    GraphDrawing d = quadratic_inequality_graph(g, QSize(kWidth, kHeight));
+    Surface s(kWidth, kHeight, tekening_style());
+    draw_graph(d, s);
+    EXPECT_EQ(s.display().find_texts(QStringLiteral("B = T")).size(), 1u);
+    EXPECT_TRUE(s.display().find_texts(QStringLiteral("T")).empty());
+    EXPECT_EQ(s.display().find_texts(QStringLiteral("8")).size(), 1u) << "the number once";
+    // No two of the check's own texts cover each other.
+    std::vector<DrawnText> own;
+    for (const DrawnText& t : s.display().texts())
+        if (t.colour == QColor(255, 0, 255) || t.text.contains(QLatin1Char('='))) own.push_back(t);
+    for (size_t i = 0; i < own.size(); ++i)
+        for (size_t j = i + 1; j < own.size(); ++j)
+            EXPECT_FALSE(own[i].rect.intersects(own[j].rect))
+                << own[i].text.toStdString() << " | " << own[j].text.toStdString();
 }
 
 TEST(InequalityGraphLabels, TheProjectionNumbersNeverCoverEachOtherAndStayOnThePicture) {

@@ -128,14 +128,63 @@ TEST_F(ArithmeticWindow, SevenDividedByTwoAsAMixedNumberOrAFraction) {
     EXPECT_EQ(last.tokens[0].bottom, QStringLiteral("2"));
 }
 
-TEST_F(ArithmeticWindow, AProductBeforeABracketShowsItsSignOnlyAfterAFraction) {
+TEST_F(ArithmeticWindow, AProductBeforeABracketShowsItsSignOnlyAfterAFractionOrADivision) {
     own(QStringLiteral("2(3+4)"));
     EXPECT_EQ(lines().at(0).text(), QStringLiteral("2 ( 3 + 4 ) ="));
     own(QStringLiteral("1,5(3+4)"));
     EXPECT_EQ(lines().at(0).text(), QStringLiteral("1 1/2 × ( 3 + 4 ) ="));
+    own(QStringLiteral("9:4(3*-6)"));
+    EXPECT_EQ(lines().at(0).text(), QStringLiteral("9 : 4 × ( 3 × -6 ) ="));
+    own(QStringLiteral("8:4*2(1+1)"));
+    EXPECT_EQ(lines().at(0).text(), QStringLiteral("8 : 4 × 2 × ( 1 + 1 ) ="));
+    own(QStringLiteral("2(1+1)+8:4"));
+    EXPECT_EQ(lines().at(0).text(), QStringLiteral("2 ( 1 + 1 ) + 8 : 4 ="));
     w.CheckBox7->setChecked(true);  // primary-school level
     own(QStringLiteral("2(3+4)"));
     EXPECT_EQ(lines().at(0).text(), QStringLiteral("2 × ( 3 + 4 ) ="));
+}
+
+// The term of a written line that a bracket at `open` belongs to: back to
+// the "+", " - " or "(" that starts it.
+QString term_before(const QString& line, qsizetype open) {
+    int depth = 0;
+    for (qsizetype j = open - 1; j >= 0; --j) {
+        const QChar c = line[j];
+        if (c == QLatin1Char(')')) ++depth;
+        if (c == QLatin1Char('(') && depth-- == 0) return line.mid(j + 1, open - j - 1);
+        if (depth == 0 && (c == QLatin1Char('+') || line.mid(j - 1, 3) == QLatin1String(" - ")))
+            return line.mid(j + 1, open - j - 1);
+    }
+    return line.left(open);
+}
+
+TEST_F(ArithmeticWindow, NoBracketIsMultipliedWithoutASignAfterADivision) {
+    // 9 : 4 ( 3 × -6 ) reads as 9 : (4 (3 × -6)) to a pupil: every line of
+    // every generated exercise writes the sign there.
+    int brackets = 0;
+    for (int combination = 0; combination < 8; ++combination) {
+        level(2 + combination % 2);
+        w.CheckBox5->setChecked(true);
+        w.CheckBox6->setChecked(combination & 2);
+        (combination & 4 ? w.RadioButton5 : w.RadioButton8)->setChecked(true);
+        for (int seed = 1; seed <= 60; ++seed) {
+            seed_random(static_cast<quint32>(1000 * combination + seed));
+            w.Button1Click();
+            work_to_end();
+            for (const ReadLine& l : lines()) {
+                const QString t = l.text();
+                for (qsizetype k = t.indexOf(QLatin1Char('(')); k >= 0;
+                     k = t.indexOf(QLatin1Char('('), k + 1)) {
+                    const QString term = term_before(t, k).trimmed();
+                    // Only a bracket right after a factor is multiplied without a sign.
+                    if (term.isEmpty() || !(term.back().isDigit() || term.back() == ')')) continue;
+                    ++brackets;
+                    EXPECT_FALSE(term.contains(QLatin1Char(':'))) << t.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(brackets, 50);
 }
 
 TEST_F(ArithmeticWindow, ABracketThatBecomesZeroBeforeADivisionEndsWithItsHint) {
@@ -155,6 +204,8 @@ TEST_F(ArithmeticWindow, PrimarySchoolLevelWithPowersBecomesMultiplying) {
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.texts().at(0), msg(1767));
     EXPECT_FALSE(w.GroupBox2->isVisibleTo(&w));
+    // While the box is ticked the powers cannot be chosen.
+    EXPECT_FALSE(w.RadioButton4->isEnabled());
     // Also when the powers are chosen again and a new exercise is asked.
     level(3);
     w.Button1Click();
@@ -164,6 +215,7 @@ TEST_F(ArithmeticWindow, PrimarySchoolLevelWithPowersBecomesMultiplying) {
     w.CheckBox7->setChecked(false);
     w.CheckBox7Click();
     EXPECT_TRUE(w.GroupBox2->isVisibleTo(&w));
+    EXPECT_TRUE(w.RadioButton4->isEnabled());
     EXPECT_EQ(messages.count(), 2);
 }
 
@@ -195,8 +247,12 @@ TEST_F(ArithmeticWindow, AnOwnExerciseThatIsNotWorkableIsRefusedWithItsReason) {
         {QStringLiteral("2+3)*(4"), kBrackets},
         {QStringLiteral("2^1.5"), kExponent},
         {QStringLiteral("2^(1+1)"), kExponent},
-        {QStringLiteral("2^3^2"), kExponent},
+        {QStringLiteral("2^3^2"), kPowerOfPower},
         {QStringLiteral("1/0"), own_expression_messages::kDivisionByZero},
+        {QStringLiteral("0^-1"), own_expression_messages::kDivisionByZero},
+        {QStringLiteral("2+(1-1)^-2"), own_expression_messages::kDivisionByZero},
+        {QStringLiteral("0^0"), kZeroToTheZero},
+        {QStringLiteral("(3-3)^0*2"), kZeroToTheZero},
         {QStringLiteral("999999999999*9"), kTooLarge},
         {QStringLiteral("5-+3"), kNotReadable},
         {QStringLiteral("(+3)*2"), kCannotWork},
@@ -219,8 +275,9 @@ TEST_F(ArithmeticWindow, AnOwnExerciseThatIsNotWorkableIsRefusedWithItsReason) {
 }
 
 TEST_F(ArithmeticWindow, AnOwnExerciseIsWorkedToTheEnd) {
-    for (const char* typed : {"6 - (2 - 5) * 3", "2(3+4)", "-4*(3+2)^2", "7:2", "1,5+2,25",
-                              "((1+2)*(3-5))^2", "-(2+3)", "2^-2", "12"}) {
+    for (const char* typed :
+         {"6 - (2 - 5) * 3", "2(3+4)", "-4*(3+2)^2", "7:2", "1,5+2,25", "((1+2)*(3-5))^2", "-(2+3)",
+          "2^-2", "12", "(2^3)^2", "10^-2", "0^3", "20^0"}) {
         SCOPED_TRACE(typed);
         w.SpeedButton2Click();
         w.Edit1->setText(QString::fromUtf8(typed));

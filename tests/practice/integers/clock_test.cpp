@@ -348,8 +348,9 @@ TEST(SpeedCards, EachStepAddsItsLine) {
         previous = items;
         expect_on_the_sheet(card.surface());
         if (step == 4) {
-            EXPECT_TRUE(
-                lines.join(QLatin1Char('\n')).contains(QStringLiteral("= 120") + msg(1951)));
+            // 310 km over 2,5833 hours, written: about 120 km/h.
+            EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("≈ 120") + msg(1951)))
+                << lines.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(lines.last(), msg(1959));  // 120 km/h: not below 120
         }
     }
@@ -358,6 +359,46 @@ TEST(SpeedCards, EachStepAddsItsLine) {
     EXPECT_EQ(speed_comment(119.99), 1958);
     EXPECT_EQ(speed_comment(899), 1959);
     EXPECT_EQ(speed_comment(900), 1960);
+}
+
+// The number a written decimal text stands for ("97,89", "4,1167").
+double written_number(QString text) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.trimmed().toDouble();
+}
+
+TEST(SpeedCards, TheDivisionGivesWhatItsWrittenNumbersGive) {
+    // For many distances and times, the speed on the card is the written
+    // distance over the written hours, rounded to two decimals, and it is
+    // the exact speed rounded to two decimals as well.
+    register_catalogue();
+    TtekeningForm card;
+    using namespace speed_card_keys;
+    const QRegularExpression speed(QStringLiteral("[=≈] ([0-9]+(?:[.,][0-9]+)?)") +
+                                   QRegularExpression::escape(msg(1951)));
+    int checked = 0;
+    for (int distance = 100; distance < 600; distance += 37) {
+        for (int minutes = 7; minutes < 720; minutes += 31) {
+            const QVariantMap v{{kStep, 4},
+                                {kDistance, distance},
+                                {kMinutes, minutes},
+                                {kElapsedText, QStringLiteral("t")}};
+            find_explanation_card(48)->paint(card, {48, v});
+            const std::vector<DrawnFraction> f = card.surface().display().fractions();
+            ASSERT_FALSE(f.empty());
+            const DrawnFraction& division = f.back();
+            const double hours = written_number(division.bottom.section(QLatin1Char(' '), 0, 0));
+            const QRegularExpressionMatch m =
+                speed.match(card.surface().display().joined_text(QString()));
+            ASSERT_TRUE(m.hasMatch()) << card.surface().display().joined_text().toStdString();
+            const double written = written_number(m.captured(1));
+            const double exact = distance * 60.0 / minutes;
+            EXPECT_NEAR(written, distance / hours, 0.005 + 1e-9) << distance << " " << minutes;
+            EXPECT_NEAR(written, exact, 0.005 + 1e-9) << distance << " " << minutes;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 200);
 }
 
 }  // namespace
@@ -373,10 +414,11 @@ TEST(SpeedCards, AWideCardAtTheRightEdgeStaysOnTheScreen) {
     TtekeningForm card;
     const QRect room = card.screen()->availableGeometry();
     using namespace speed_card_keys;
-    const QVariantMap v{{kStep, 0},
-                        {kDistance, 447},
-                        {kMinutes, 214},
-                        {kElapsedText, QStringLiteral("3 ") + msg(-49) + QStringLiteral(" + 34 min")}};
+    const QVariantMap v{
+        {kStep, 0},
+        {kDistance, 447},
+        {kMinutes, 214},
+        {kElapsedText, QStringLiteral("3 ") + msg(-49) + QStringLiteral(" + 34 min")}};
     for (const int topic : {48, 49}) {
         SCOPED_TRACE(topic);
         card.move(room.right() - 100, room.top() + 40);

@@ -53,7 +53,7 @@ TEST_F(IntegersWindow, EachTopicHasItsTitleAndFont) {
         EXPECT_EQ(w.level_group->isVisibleTo(&w), topic == kArithmetic);
         EXPECT_FALSE(w.Button2->isVisibleTo(&w));
         EXPECT_TRUE(w.Button1->isVisibleTo(&w));
-        EXPECT_EQ(w.Button1->text(), QStringLiteral("Volgende opgave"));
+        EXPECT_EQ(w.Button1->text(), QStringLiteral("Volgende oefening"));
         EXPECT_EQ(w.mode()->help_page(), kIntegersHelpPage);
     }
 }
@@ -126,6 +126,38 @@ TEST_F(IntegersWindow, PresetsOfATopicThatWasNotShownAreForgotten) {
     EXPECT_FALSE(w.CheckBox7->isChecked());
     EXPECT_TRUE(w.RadioButton1->isChecked());
     EXPECT_TRUE(w.hint_check->isVisibleTo(&w));
+}
+
+TEST_F(IntegersWindow, APresetHoldsForItsTopicOnly) {
+    // The pupil's choices for arithmetic; then "Druk", "Schaal" and "Schatten 2"
+    // are opened with their presets and closed again.
+    open(kArithmetic);
+    w.RadioButton2->setChecked(true);
+    w.CheckBox6->setChecked(true);
+    w.RadioButton5->setChecked(true);
+    w.hint_check->setChecked(false);
+    for (const auto& [topic, preset] : {std::pair{kPressure, Preset::WordProblemPresets},
+                                        std::pair{kScale, Preset::WordProblemPresets},
+                                        std::pair{kNumberLine, Preset::EstimateLabels}}) {
+        SCOPED_TRACE(topic);
+        selection.topic_code = topic;
+        w.apply_preset(preset);
+        open(topic);
+        EXPECT_TRUE(w.hint_check->isChecked()) << "the preset takes effect for its topic";
+        if (topic == kNumberLine) {
+            open(kArithmetic);  // shown again without being closed first
+        } else {
+            w.Button3Click();
+            open(kArithmetic);
+        }
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        EXPECT_FALSE(w.CheckBox5->isChecked());
+        EXPECT_TRUE(w.CheckBox6->isChecked());
+        EXPECT_FALSE(w.CheckBox7->isChecked());
+        EXPECT_TRUE(w.RadioButton5->isChecked());
+        EXPECT_FALSE(w.hint_check->isChecked());
+        EXPECT_TRUE(w.RadioButton4->isEnabled());
+    }
 }
 
 TEST_F(IntegersWindow, TheWindowIsRegisteredBeforeTheMenu) {

@@ -277,6 +277,11 @@ TEST_F(Quantities, OverManySeedsEverySpeedKeepsItsValue) {
             const double gap = static_cast<double>(y.p * 36 * v.q - 10 * v.p * y.q) /
                                static_cast<double>(36 * v.q * y.q);
             EXPECT_LE(std::abs(gap), 0.005 + 1e-12);
+            // "=" before an exact result, "≈" before a rounded one.
+            const bool exact = y == (Exact{10 * v.p, 36 * v.q});
+            EXPECT_TRUE(l[3].endsWith(exact ? QStringLiteral("=") : QStringLiteral("≈")))
+                << l[3].toStdString();
+            EXPECT_EQ(mode<SpeedMode>().answer().startsWith(QStringLiteral("≈")), !exact);
         }
         const QStringList f = factors(w.surface(), kFactorSize);
         ASSERT_EQ(f.size(), 2);
@@ -388,7 +393,9 @@ TEST(QuantityCards, ThePrefixesAndThePlaceValuesStayOnTheirCards) {
             for (const QString& l : lines)
                 powers += l.contains(QStringLiteral("10^"));
             EXPECT_EQ(powers, 12);
-            EXPECT_GE(w.surface().width(), 350);
+            // Narrow enough to stand beside the designed window on a
+            // screen 1280 pixels wide.
+            EXPECT_LE(w.surface().width(), 1280 - 1016);
             EXPECT_GE(w.surface().height(), 490);
         } else {
             const QString all = lines.join(QLatin1Char(' '));

@@ -5,6 +5,9 @@
 // difference is E - S), over many seeds.
 #include <QRegularExpression>
 
+#include <QRegion>
+#include <QToolButton>
+
 #include "expr/eval_text.h"
 #include "formula/surface_pane.h"
 #include "practice/catalogue.h"
@@ -52,7 +55,7 @@ TEST_F(TimeCalculation, WithoutBorrowingEachPartIsSubtractedOnItsOwnLine) {
     EXPECT_EQ(l[1], msg(1945) + QStringLiteral(" 11 - 9 = 2"));
     EXPECT_EQ(l[2], msg(1946) + QStringLiteral(" 35 - 20 = 15"));
     EXPECT_EQ(l[3], msg(1947) + QStringLiteral(" 40 - 10 = 30"));
-    EXPECT_EQ(l[4], msg(1933) + QStringLiteral(" 02 : 15 : 30"));
+    EXPECT_EQ(l[4], msg(1933) + QStringLiteral(" 02:15:30"));
 }
 
 TEST_F(TimeCalculation, BorrowingGoesByWayOfSecondsAndTheCloud) {
@@ -66,16 +69,26 @@ TEST_F(TimeCalculation, BorrowingGoesByWayOfSecondsAndTheCloud) {
         cloud.push_back(t.text);
     ASSERT_EQ(cloud.size(), 2u);
     EXPECT_EQ(cloud[0], QStringLiteral("25945 ="));
-    EXPECT_EQ(cloud[1], QStringLiteral("7 x 3600 + 745"));
-    // Both clouds stay wholly on the worksheet.
-    EXPECT_TRUE(w.Image1->geometry().contains(w.Panel7->geometry()));
+    EXPECT_EQ(cloud[1], QStringLiteral("7 × 3600 + 745"));
+    // Only the cloud shows, not the rectangle of its picture.
+    const QRegion shape = w.Panel7->mask();
+    EXPECT_FALSE(shape.isEmpty());
+    EXPECT_FALSE(shape.contains(QPoint(1, w.Panel7->height() - 2)));
+    EXPECT_TRUE(shape.contains(QPoint(w.Panel7->width() - 12, 12))) << "the Hide button";
+    EXPECT_FALSE(shape.contains(QPoint(8, 8)));
+    for (const DrawnText& t : w.Image7->surface().display().texts())
+        EXPECT_TRUE(shape.contains(t.rect.center())) << t.text.toStdString();
+    // Both clouds stay wholly on the worksheet, above the frame line over
+    // its hint band.
+    const QRect above_hints = w.Image1->geometry().adjusted(0, 0, 0, -70);
+    EXPECT_TRUE(above_hints.contains(w.Panel7->geometry()));
     w.Button2Click();
     EXPECT_TRUE(w.Panel7->isHidden());
     msg_param1 = QStringLiteral("745 sec");
     EXPECT_EQ(read_hint(w.surface().display()), msg(5266));
     w.Button2Click();
     EXPECT_FALSE(w.Panel7->isHidden());
-    EXPECT_TRUE(w.Image1->geometry().contains(w.Panel7->geometry()));
+    EXPECT_TRUE(above_hints.contains(w.Panel7->geometry()));
     work_to_end();
     EXPECT_EQ(sheet_lines(w.surface()).last(), msg(1933) + QStringLiteral(" 07:12:25"));
     EXPECT_EQ(mode().answer(), QStringLiteral("07:12:25"));
@@ -83,7 +96,7 @@ TEST_F(TimeCalculation, BorrowingGoesByWayOfSecondsAndTheCloud) {
 
 TEST_F(TimeCalculation, OverManySeedsEveryLineKeepsItsValue) {
     static const QRegularExpression decomposition(
-        QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d) = (\\d+x3600\\+\\d+x60\\+\\d+)$"));
+        QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d) = (\\d+ × 3600 \\+ \\d+ × 60 \\+ \\d+)$"));
     static const QRegularExpression seconds(QStringLiteral("^= (\\d+) sec$"));
     for (int seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE(seed);
@@ -107,7 +120,7 @@ TEST_F(TimeCalculation, OverManySeedsEveryLineKeepsItsValue) {
             // The decomposition is worth the time's seconds ...
             double v = 0;
             QString sum = d.captured(2);
-            ASSERT_TRUE(eval_text(sum.replace(QLatin1Char('x'), QLatin1Char('*')), v));
+            ASSERT_TRUE(eval_text(sum.replace(QChar(0xD7), QLatin1Char('*')), v));
             EXPECT_EQ(static_cast<int>(v), seconds_of(d.captured(1)));
             // ... and the next line says so.
             const auto n = seconds.match(l[i + 1]);
@@ -121,7 +134,8 @@ TEST_F(TimeCalculation, OverManySeedsEveryLineKeepsItsValue) {
 TEST(TimeTexts, TwoDigitsAndTheDecomposition) {
     EXPECT_EQ(time_of_day_text(0), QStringLiteral("00:00:00"));
     EXPECT_EQ(time_of_day_text(23 * 3600 + 59 * 60 + 59), QStringLiteral("23:59:59"));
-    EXPECT_EQ(decomposition_text(9 * 3600 + 20 * 60 + 10), QStringLiteral("9x3600+20x60+10"));
+    EXPECT_EQ(decomposition_text(9 * 3600 + 20 * 60 + 10),
+              QStringLiteral("9 × 3600 + 20 × 60 + 10"));
     EXPECT_EQ(clock_text(3 * 60 + 5), QStringLiteral("3:05"));
     for (int seed = 1; seed <= 300; ++seed) {
         seed_random(static_cast<quint32>(seed));

@@ -110,7 +110,7 @@ TEST_F(TimesTablesWindow, ThePanelCoversTheWindowAndWaitsForStart) {
     EXPECT_FALSE(p->Gauge1->isVisibleTo(&w));
     EXPECT_FALSE(p->Button6->isVisibleTo(&w));
     EXPECT_FALSE(w.help_button->isVisibleTo(&w));
-    // Page Up ("Volgende opgave") starts a row as "Start" does.
+    // Page Up ("Volgende oefening") starts a row as "Start" does.
     w.Button1Click();
     EXPECT_TRUE(p->running());
     EXPECT_TRUE(p->Gauge1->isVisibleTo(&w));
@@ -147,8 +147,33 @@ TEST_F(TimesTablesWindow, TypedAnswersMoveOnWhenCompleteAndAreMarked) {
     p->marker_click(1);
     EXPECT_TRUE(p->Product[1]->isVisibleTo(&w));
     EXPECT_EQ(p->Product[1]->text(), QStringLiteral("12"));
-    // After "Check antwoorden" the fields can still be typed in.
-    EXPECT_TRUE(p->field(1)->isEnabled());
+    // After "Check antwoorden" the marked answers cannot be changed.
+    EXPECT_TRUE(p->field(1)->isReadOnly());
+    EXPECT_FALSE(p->input_group->isEnabled());
+    QTest::keyClicks(p->field(1), QStringLiteral("2"));
+    EXPECT_EQ(p->field(1)->text(), QStringLiteral("13"));
+    p->screen_key(QByteArray("2"));
+    EXPECT_EQ(p->field(1)->text(), QStringLiteral("13"));
+    // A new row can be typed again.
+    start(3);
+    EXPECT_FALSE(p->field(0)->isReadOnly());
+    EXPECT_TRUE(p->input_group->isEnabled());
+}
+
+TEST_F(TimesTablesWindow, EnterAfterARightAnswerDoesNotMoveOnOnceMore) {
+    start(4, {{5, 3}, {5, 5}, {4, 9}, {2, 2}});
+    QTest::keyClicks(p->field(0), QStringLiteral("15"));
+    ASSERT_EQ(p->focused_row(), 1);  // moved on by itself
+    QTest::keyClick(p->field(1), Qt::Key_Return);
+    EXPECT_EQ(p->focused_row(), 1) << "5 x 5 is not skipped";
+    QTest::keyClicks(p->field(1), QStringLiteral("25"));
+    EXPECT_EQ(p->focused_row(), 2);
+    // A second Enter, or an Enter after typing, moves on as before.
+    QTest::keyClick(p->field(2), Qt::Key_Return);
+    QTest::keyClick(p->field(2), Qt::Key_Return);
+    EXPECT_EQ(p->focused_row(), 3);
+    p->Button6Click();
+    EXPECT_EQ(p->marking().right, (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(TimesTablesWindow, EmptyAndNonNumericAnswersAreWrong) {
@@ -221,7 +246,7 @@ TEST_F(TimesTablesWindow, TheTimeBarTurnsFuchsiaThenRedAndMarksAfterTheTime) {
     EXPECT_TRUE(p->marked());
     EXPECT_FALSE(p->running());
     EXPECT_FALSE(p->Button6->isVisibleTo(&w));
-    EXPECT_FALSE(p->field(0)->isEnabled());
+    EXPECT_TRUE(p->field(0)->isReadOnly());
     EXPECT_EQ(p->marking().score, 0);
     EXPECT_EQ(p->Label33->text(), TimesTableRound::score_text(0, 10));
 }

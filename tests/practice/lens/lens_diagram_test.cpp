@@ -176,12 +176,23 @@ protected:
     }
     void expect_labels() const {
         const double v = w.diagram().object_distance(), f = w.diagram().focal_length();
-        EXPECT_EQ(label(0), w.letters()[0] + QStringLiteral(" = ") + format_real(v));
-        EXPECT_EQ(label(2), w.letters()[2] + QStringLiteral(" = ") + format_real(f));
+        EXPECT_EQ(label(0), w.letters()[0] + QStringLiteral(" = ") + format_real_distinct(v));
+        EXPECT_EQ(label(2), w.letters()[2] + QStringLiteral(" = ") + format_real_distinct(f));
         if (std::fabs(v - f) > 1e-9) {
-            EXPECT_EQ(label(1),
-                      w.letters()[1] + QStringLiteral(" = ") + format_real(v * f / (v - f)));
+            EXPECT_EQ(label(1), w.letters()[1] + QStringLiteral(" = ") +
+                                    format_real_distinct(v * f / (v - f)));
         }
+    }
+    // Every ray drawn meets the lens line within the lens.
+    void expect_rays_within_the_lens() const {
+        const Figure& f = w.diagram().figure;
+        const double half = w.diagram().values.lens_half;
+        EXPECT_LE(std::fabs(f.points[lens_points::kParallelOnLens].y), half);
+        if (!f.segments[lens_segments::kFocalIn].hidden) {
+            EXPECT_LE(std::fabs(f.points[lens_points::kFocalOnLens].y), half);
+        }
+        EXPECT_DOUBLE_EQ(f.points[lens_points::kLensTop].y, half);
+        EXPECT_DOUBLE_EQ(f.points[lens_points::kLensBottom].y, -half);
     }
 };
 
@@ -209,11 +220,11 @@ TEST_F(LensDiagramWindow, DraggingTheHandlesWithTheMouse) {
     type("", "24", "8");
     w.SpeedButton4Click();
     const double ppu = pixels_per_unit();
+    // The mouse gives whole pixels.
+    const double pixel = 0.75 / ppu;
     const double v0 = w.diagram().object_distance();
     // The object's foot along the axis: the vertical share of the move is lost.
     drag(lens_points::kObjectFoot, QPointF(-60, 25));
-    // The mouse gives whole pixels.
-    const double pixel = 0.75 / ppu;
     EXPECT_NEAR(w.diagram().object_distance(), v0 + 60 / ppu, pixel);
     EXPECT_DOUBLE_EQ(w.diagram().figure.points[lens_points::kObjectFoot].y, 0);
     expect_labels();
@@ -229,10 +240,20 @@ TEST_F(LensDiagramWindow, DraggingTheHandlesWithTheMouse) {
     EXPECT_NEAR(w.diagram().focal_length(), f0 + (to_object + 30) / ppu, pixel);
     EXPECT_TRUE(w.diagram().virtual_image());
     expect_labels();
-    // The lens's top.
+    // The lens's top: never below where the rays meet the lens, and up
+    // from there it follows the mouse (with room above it in the view).
+    drag(lens_points::kLensTop, QPointF(0, 1000));
+    expect_rays_within_the_lens();
+    for (int i = 0; i < 25; ++i)
+        w.SpeedButton7->click();  // a smaller picture
+    const QPointF top = w.diagram().figure.points[lens_points::kLensTop].surface;
+    ASSERT_TRUE(QRectF(0, 30, kWidth, kHeight - 30).contains(top)) << top.y();
+    const double ppu2 = pixels_per_unit();
     const double half = w.diagram().values.lens_half;
-    drag(lens_points::kLensTop, QPointF(0, 15));
-    EXPECT_NEAR(w.diagram().values.lens_half, half - 15 / ppu, pixel);
+    drag(lens_points::kLensTop, QPointF(0, -20));
+    EXPECT_NEAR(w.diagram().values.lens_half, half + 20 / ppu2, 0.75 / ppu2);
+    drag(lens_points::kLensTop, QPointF(0, 2000));
+    expect_rays_within_the_lens();
     // Away from a handle nothing is picked.
     mouse(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton);
     EXPECT_EQ(w.picked_handle(), -1);
@@ -248,6 +269,21 @@ TEST_F(LensDiagramWindow, TheHandlesStayOnTheirSideOfTheLens) {
     drag(lens_points::kFocus, QPointF(-2000, 0));
     EXPECT_GT(w.diagram().values.focal_x, 0);
     expect_labels();
+}
+
+TEST_F(LensDiagramWindow, TheHandlesStayInViewAndTheRaysWithinTheLens) {
+    type("", "24", "8");
+    w.SpeedButton4Click();
+    const QRectF view(0, 0, kWidth, kHeight);
+    for (const QPointF& far : {QPointF(-3000, 0), QPointF(0, -3000), QPointF(0, 3000)}) {
+        for (int handle : {lens_points::kObjectFoot, lens_points::kObjectTip, lens_points::kFocus,
+                           lens_points::kLensTop}) {
+            drag(handle, far);
+            const QPointF at = w.diagram().figure.points[static_cast<size_t>(handle)].surface;
+            EXPECT_TRUE(view.contains(at)) << handle << " at " << at.x() << ", " << at.y();
+            expect_rays_within_the_lens();
+        }
+    }
 }
 
 TEST_F(LensDiagramWindow, TheButtonsNudgeZoomAndMove) {

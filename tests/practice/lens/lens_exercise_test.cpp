@@ -131,15 +131,27 @@ TEST(LensOwn, Refusals) {
         {"", "12", "0", kFNotPositive, 2},  {"", "12", "-3", kFNotPositive, 2},
         {"q", "", "4", kVUnreadable, 0},    {"12", "", "2/0", kFUnreadable, 2},
         {"0", "", "4", kVNotPositive, 0},   {"-5", "", "4", kVNotPositive, 0},
-        {"12", "", "-1", kFNotPositive, 2}, {"6", "6", "", kVEqualsB, 1},
-        {"6", "-6", "", kNoFocalLength, 1}, {"6", "-3", "", kDivergingLens, 1},
-        {"6", "0", "", kBZero, 1},          {"-1", "3", "", kVNotPositive, 0},
-        {"20000", "", "3", kTooLarge, 0},   {"", "12", "2^40", kTooLarge, 2},
+        {"12", "", "-1", kFNotPositive, 2}, {"6", "-6", "", kNoFocalLength, 1},
+        {"6", "-3", "", kDivergingLens, 1}, {"6", "0", "", kBZero, 1},
+        {"-1", "3", "", kVNotPositive, 0},  {"20000", "", "3", kTooLarge, 0},
+        {"", "12", "2^40", kTooLarge, 2},
     };
     for (const Case& c : cases) {
         const LensOwnResult r = read_own_lens(c.v, c.b, c.f);
         EXPECT_EQ(r.message, c.message) << c.v << " | " << c.b << " | " << c.f;
         EXPECT_EQ(r.field, c.field) << c.v << " | " << c.b << " | " << c.f;
+    }
+}
+
+TEST(LensOwn, TheObjectAtTwiceTheFocalLengthIsWorked) {
+    // v = b = 2f: an image as large as the object.
+    for (int v : {2, 20, 30, 31}) {
+        const QString t = QString::number(v);
+        const LensOwnResult r = read_own_lens(t, t, "");
+        ASSERT_EQ(r.message, 0) << v;
+        const LensSteps s = lens_steps(r.exercise);
+        ASSERT_TRUE(s.has_answer());
+        EXPECT_EQ(Fraction::of(s.l, s.n), Fraction::of(v, 2)) << v;
     }
 }
 

@@ -6,10 +6,13 @@
 // the focal point.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include "formula/free_place.h"
 #include "practice/lens/lens_fixture.h"
 #include "text/language.h"
 #include "util/random.h"
@@ -98,7 +101,7 @@ TEST_F(LensWindow, GeneratedExercisesWorkedToTheirEndSatisfyTheFormula) {
             EXPECT_TRUE(presses == 5 || presses == 6) << presses;
             EXPECT_FALSE(w.step_available());
             EXPECT_TRUE(w.Button1->isVisibleTo(&w));
-            EXPECT_EQ(hint(), msg(kCannotSimplify));
+            EXPECT_EQ(hint(), msg(practice_messages::kFinished));
             const auto answer = written_answer();
             ASSERT_TRUE(answer.has_value());
             // The given distances come from the exercise's first line: the
@@ -186,7 +189,7 @@ TEST_F(LensWindow, ObjectInTheFocalPointEndsWithoutAnImage) {
     type("6", "", "6");
     EXPECT_FALSE(w.Panel1->isVisibleTo(&w));
     work_to_end();
-    EXPECT_EQ(sheet().value(5), QStringLiteral("1/b = 0/6 = 0"));
+    EXPECT_EQ(sheet().value(4), QStringLiteral("1/b = 0/6 = 0"));
     EXPECT_FALSE(w.step_available());
     EXPECT_TRUE(w.Button1->isVisibleTo(&w));
     msg_param1 = QStringLiteral("6");
@@ -197,6 +200,50 @@ TEST_F(LensWindow, ObjectInTheFocalPointEndsWithoutAnImage) {
     EXPECT_TRUE(w.GroupBox2->isVisibleTo(&w));
     EXPECT_FALSE(w.diagram().image_exists());
     EXPECT_EQ(w.Label5->text(), msg(kLetterB) + QStringLiteral(" = ∞"));
+}
+
+TEST_F(LensWindow, TheDiagramOpensWhereItCoversNoAnswer) {
+    // The sheet has no room for the whole diagram beside the worked lines:
+    // it covers none of what was written from the answer on.
+    for (const auto& [v, b, f] :
+         {std::array<const char*, 3>{"", "24", "8"}, std::array<const char*, 3>{"7", "", "3"},
+          std::array<const char*, 3>{"1", "", "10000"}}) {
+        type(v, b, f);
+        work_to_end();
+        w.SpeedButton4Click();
+        ASSERT_TRUE(w.GroupBox2->isVisibleTo(&w));
+        EXPECT_TRUE(w.Image1->geometry().contains(w.GroupBox2->geometry()));
+        const QString answer = msg(kAnswerName + w.worker().exercise.kind);
+        bool from_the_answer = false;
+        int checked = 0;
+        for (const DrawnItem& item : w.surface().display().items()) {
+            const auto* t = std::get_if<DrawnText>(&item);
+            from_the_answer = from_the_answer || (t && t->text.startsWith(answer));
+            if (!from_the_answer || std::holds_alternative<DrawnHint>(item)) continue;
+            const QRect r = bounding_rect(item).translated(w.Image1->pos());
+            EXPECT_FALSE(r.intersects(w.GroupBox2->geometry())) << sheet_text().toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+TEST_F(LensWindow, NoLineRepeatsTheOneBefore) {
+    // Fractions over the common denominator already, and the object at
+    // twice the focal length (v = b = 20, f = 10).
+    for (const auto& [v, b, f] :
+         {std::array<const char*, 3>{"10", "", "10"}, std::array<const char*, 3>{"20", "20", ""},
+          std::array<const char*, 3>{"", "20", "10"}}) {
+        type(v, b, f);
+        ASSERT_FALSE(w.Panel1->isVisibleTo(&w)) << v << " " << b << " " << f;
+        work_to_end();
+        const QStringList l = sheet();
+        for (qsizetype i = 1; i < l.size(); ++i)
+            EXPECT_NE(l[i], l[i - 1]) << sheet_text().toStdString();
+    }
+    const auto answer = written_answer();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, Fraction::of(20, 1));
 }
 
 TEST_F(LensWindow, ObjectInsideTheFocalPointGivesAVirtualImage) {
@@ -213,6 +260,16 @@ TEST_F(LensWindow, ObjectInsideTheFocalPointGivesAVirtualImage) {
     EXPECT_TRUE(w.diagram().virtual_image());
     EXPECT_NEAR(w.diagram().image_x(), -3, 1e-9);
     EXPECT_EQ(w.Label5->text(), msg(kLetterB) + QStringLiteral(" = -3"));
+}
+
+TEST_F(LensWindow, AMagnificationCloseToOneIsNotWrittenAsOne) {
+    type("1", "", "10000");  // b = -10000/9999: 10000/9999 times as large
+    work_to_end();
+    const QString sep(number_settings.decimal_separator);
+    msg_param1 = QStringLiteral("-1") + sep + QStringLiteral("0001");
+    EXPECT_TRUE(sheet_text().contains(msg(kVirtualLine1))) << sheet_text().toStdString();
+    msg_param1 = QStringLiteral("1") + sep + QStringLiteral("0001");
+    EXPECT_TRUE(sheet_text().contains(msg(kVirtualLine2))) << sheet_text().toStdString();
 }
 
 TEST_F(LensWindow, AGivenVirtualImageGivesTheObjectDistance) {

@@ -19,11 +19,12 @@ QString grouped(qint64 m, int e) {
 TEST(MetricDecimal, TheAnswersOfTheWorkedExamples) {
     EXPECT_EQ(grouped(45000, 0), QStringLiteral("45 000 "));
     EXPECT_EQ(grouped(45, -3), QStringLiteral("0,045 "));
-    EXPECT_EQ(grouped(45, -4), QStringLiteral("0,0 045 "));
+    EXPECT_EQ(grouped(45, -4), QStringLiteral("0,004 5 "));
     EXPECT_EQ(grouped(45, -6), QStringLiteral("0,000 045 "));
     EXPECT_EQ(grouped(45, -9), QStringLiteral("0,000 000 045 "));
     EXPECT_EQ(grouped(45, -18), QStringLiteral("0,000 000 000 000 000 045 "));
-    EXPECT_EQ(grouped(45, -17), QStringLiteral("0,00 000 000 000 000 045 "));
+    EXPECT_EQ(grouped(45, -17), QStringLiteral("0,000 000 000 000 000 45 "));
+    EXPECT_EQ(grouped(49, -8), QStringLiteral("0,000 000 49 "));
 }
 
 TEST(MetricDecimal, AboveOneBothSidesOfTheSeparatorAreGrouped) {
@@ -70,7 +71,9 @@ TEST(MetricDecimal, ManyValuesReadBackExactly) {
                 EXPECT_LE(sides[1].size(), 3);
                 continue;
             }
-            const bool may_be_short = below_one ? k == 0 : (k == 0 || k == pieces.size() - 1);
+            // Grouped from the separator outwards: only the outer pieces may be short.
+            const bool may_be_short =
+                below_one ? k == pieces.size() - 1 : (k == 0 || k == pieces.size() - 1);
             if (may_be_short)
                 EXPECT_TRUE(p.size() >= 1 && p.size() <= 3) << p.toStdString();
             else

@@ -76,7 +76,7 @@ TEST_F(MetricEdge, CubicMillimetresInCubicKilometres) {
 TEST_F(MetricEdge, BelowTheFormattingLimitVolumesAreWrittenOut) {
     put(Quantity::Volume, VolumeKind::Cubic, 45, -2, 0, 5);
     work_to_end();
-    EXPECT_EQ(answer(), QStringLiteral("0,00 000 000 000 000 045 "));
+    EXPECT_EQ(answer(), QStringLiteral("0,000 000 000 000 000 45 "));
 }
 
 TEST_F(MetricEdge, DecilitresInCubicMetres) {
@@ -94,7 +94,7 @@ TEST_F(MetricEdge, DecilitresInCubicMetres) {
     w.Button2Click();
     EXPECT_EQ(blue_texts(ladder()), QStringList{QStringLiteral(": 1 000")});
     w.Button2Click();
-    EXPECT_EQ(answer(), QStringLiteral("0,0 045 "));
+    EXPECT_EQ(answer(), QStringLiteral("0,004 5 "));
     EXPECT_TRUE(w.step_available()) << "standard form ticked: one press more";
     EXPECT_FALSE(w.GroupBox3->isVisibleTo(&w));
     w.Button2Click();

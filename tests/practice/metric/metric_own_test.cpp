@@ -11,6 +11,7 @@
 #include "practice/common/floating_panel.h"
 #include "practice/metric/metric_fixture.h"
 #include "text/messages.h"
+#include "util/number_settings.h"
 
 namespace cifrala::testing {
 namespace {
@@ -99,6 +100,41 @@ TEST_F(MetricOwn, ValuesThatCannotBeUsedKeepGoDisabledAndSayWhy) {
     }
 }
 
+TEST_F(MetricOwn, ScientificNotationIsReadAsSuchAndRoundingIsSaid) {
+    struct Case {
+        const char* typed;
+        int mantissa, exponent;
+        bool rounded;
+    };
+    const Case cases[] = {{"1e5", 1, 5, false},
+                          {"2,5E-3", 25, -4, false},
+                          {"4.5e2", 45, 1, false},
+                          {" 7e0 ", 7, 0, false},
+                          {"12.345678901234", 1234568, -5, true},
+                          {"1/3", 33333, -5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const OwnValue v = read_own_value(QString::fromUtf8(c.typed));
+        ASSERT_EQ(v.refusal, 0);
+        // The value as used, compared exactly: mantissa x 10^exponent.
+        EXPECT_EQ(make_exact_decimal(v.mantissa, v.exponent).digits,
+                  make_exact_decimal(c.mantissa, c.exponent).digits);
+        EXPECT_EQ(make_exact_decimal(v.mantissa, v.exponent).exponent,
+                  make_exact_decimal(c.mantissa, c.exponent).exponent);
+        EXPECT_EQ(v.rounded, c.rounded);
+    }
+    // In the panel: usable, and the line beside it says what it becomes.
+    open(Quantity::Length);
+    w.Edit1->setText(QStringLiteral("12.345678901234"));
+    EXPECT_TRUE(w.SpeedButton5->isEnabled());
+    msg_param1 =
+        QStringLiteral("12") + QString(number_settings.decimal_separator) + QStringLiteral("34568");
+    EXPECT_EQ(w.Label6->text(), msg(metric_refusals::kRounded));
+    w.Edit1->setText(QStringLiteral("1e5"));
+    EXPECT_TRUE(w.SpeedButton5->isEnabled());
+    EXPECT_TRUE(w.Label6->text().isEmpty());
+}
+
 TEST_F(MetricOwn, TheReasonNamesWhatWasTyped) {
     open(Quantity::Weight);
     w.Edit1->setText(QStringLiteral("2-5"));
@@ -160,7 +196,7 @@ TEST_F(MetricOwn, AnAreaTooSmallForTheFormattingIsWrittenInStandardForm) {
     // Just above the limit it is written out.
     ASSERT_TRUE(worked(Quantity::Area, QStringLiteral("0,01"), 0, 6));
     EXPECT_TRUE(line->answer_power.isEmpty());
-    EXPECT_EQ(line->answer, QStringLiteral("0,00 000 000 000 001 "));
+    EXPECT_EQ(line->answer, QStringLiteral("0,000 000 000 000 01 "));
 }
 
 TEST_F(MetricOwn, TheLongestAnswersStayInTheirBlank) {

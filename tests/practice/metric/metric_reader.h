@@ -21,7 +21,7 @@ struct Decimal {
 };
 std::ostream& operator<<(std::ostream& o, const Decimal& d);
 Decimal normalised(std::string digits, int power);
-// "45 000", "0,0 045", "12,5" (blanks between the groups allowed); nullopt
+// "45 000", "0,004 5", "12,5" (blanks between the groups allowed); nullopt
 // for anything else.
 std::optional<Decimal> read_decimal(const QString& text);
 // The value times 10^n.
