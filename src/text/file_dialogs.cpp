@@ -1,6 +1,8 @@
 #include "text/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace cifrala {
 
@@ -12,6 +14,11 @@ FileDialogHandler& handler() {
 }
 
 }  // namespace
+
+QString documents_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
 
 QString ask_file_name(const FileDialogRequest& r) {
     if (handler()) return handler()(r);

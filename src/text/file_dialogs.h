@@ -18,6 +18,10 @@ struct FileDialogRequest {
     QString directory;  // where the dialog starts (empty: the last one)
 };
 
+// Where a dialog for the pupil's own files starts: the user's documents
+// folder (the home folder when there is none).
+QString documents_folder();
+
 // The chosen file, or an empty text when the pupil cancelled.
 QString ask_file_name(const FileDialogRequest& request);
 
