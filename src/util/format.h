@@ -11,6 +11,9 @@ namespace cifrala {
 // trailing zeros removed, "0" below the zero limit (10^-14, or 10^-30 with
 // tiny_mode). Non-finite values give "0".
 QString format_real(double x);
+// x with exactly `decimals` decimals (0 to 15), rounded half away from zero,
+// trailing zeros kept: an approximation shows the decimals asked for.
+QString format_decimals(double x, int decimals);
 // The text the expression engine writes back for an intermediate value:
 // general mode with 15 significant digits.
 QString format_real_full(double x);
