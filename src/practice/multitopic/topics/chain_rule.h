@@ -5,6 +5,7 @@
 // a sinusoid A sin(B x + C) + D (5). "Kettingregel (alle varianten)" draws
 // one of the five for every exercise.
 #include "practice/multitopic/topic_worker.h"
+#include "practice/multitopic/topics/factored.h"
 #include "practice/multitopic/topics/terms.h"
 
 namespace cifrala {
@@ -24,6 +25,14 @@ struct ChainExercise {
 
 // A new exercise of the category (1..5) and level (0..2).
 ChainExercise generate_chain(int category, int level);
+
+// Category 3: the second term of the derivative, C(Ax + B)/(Cx + D), as a
+// fraction of products, and with what top and bottom share divided out.
+struct LogarithmFraction {
+    Product top, bottom;
+    Cancelled reduced;
+};
+LogarithmFraction logarithm_fraction(const ChainExercise& e);
 
 class ChainRuleWorker : public TopicWorker {
 public:
