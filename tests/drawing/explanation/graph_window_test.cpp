@@ -56,15 +56,17 @@ TEST_F(GraphWindow, PowersTableCard) {
 TEST_F(GraphWindow, RootNotationCard) {
     w.root_notation_mode = true;
     w.FormShow();
-    EXPECT_EQ(w.surface().width(), 570);
-    EXPECT_EQ(w.surface().height(), 250);
     for (int m : {tekening_messages::kRootHeading, tekening_messages::kRootOddPositive,
-                  tekening_messages::kRootNegative})
+                  tekening_messages::kRootEvenPositive, tekening_messages::kRootNegative})
         EXPECT_FALSE(list().find_texts(msg(m)).empty()) << m;
-    EXPECT_TRUE(has_text_containing(QStringLiteral("   x = -")));
-    EXPECT_EQ(list().find_texts(QStringLiteral("→")).size(), 2u);
-    EXPECT_EQ(list().polygons().size(), 2u);  // two root signs
-    EXPECT_TRUE(texts_off_surface(list(), 570, 250).empty());
+    EXPECT_TRUE(has_text_containing(QStringLiteral("x = -")));
+    // For even n and a > 0: x = n-th root of a or x = minus it.
+    EXPECT_TRUE(has_text_containing(msg(tekening_messages::kOr)));
+    EXPECT_EQ(list().find_texts(QStringLiteral("→")).size(), 3u);
+    EXPECT_EQ(list().polygons().size(), 4u);  // four root signs
+    for (const DrawnText& t : texts_off_surface(list(), w.surface().width(), w.surface().height()))
+        ADD_FAILURE() << t.text.toStdString() << " at " << t.rect.x() << "," << t.rect.y() << " "
+                      << t.rect.width() << "x" << t.rect.height();
 }
 
 TEST_F(GraphWindow, ShownWithoutTakingTheKeyboard) {
