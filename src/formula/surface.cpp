@@ -261,14 +261,14 @@ void Surface::my_textout(const QString& text) {
         // the same baseline.
         const int left = style_.frame.left_margin;
         const QString trimmed = text.trimmed();
-        if (cursor.x > left && left + text_width(trimmed) <= width()) {
+        if (style_.wrap_to_fit && cursor.x > left && left + text_width(trimmed) <= width()) {
             newline();
             shown = trimmed;
         } else {
             const int ascent = QFontMetrics(font_).ascent();
             while (font_size_ > 1 && cursor.x + text_width(text) > width())
                 applied += shrink_font(1);
-            drop = ascent - QFontMetrics(font_).ascent();
+            if (style_.wrap_to_fit) drop = ascent - QFontMetrics(font_).ascent();
         }
     }
     if (!measure_only) text_at(cursor.x, cursor.y + drop, shown);

@@ -23,7 +23,7 @@ constexpr int kRow = 35;
 constexpr int kExtraLine = 10;
 constexpr int kNeededSquares = 4731;  // "Nodig bij deze oefening:"
 constexpr int kLeft = 12;
-constexpr int kMinColumnGap = 8;
+constexpr int kMinColumnGap = 28;
 
 const QString kIs = QStringLiteral(" = ");
 

@@ -226,12 +226,22 @@ void draw_tick_labels(const Figure& f, Surface& s, int label_size) {
     }
     // The axis names beside the arrowheads.
     const QString xname = f.axes[0].name, yname = f.axes[1].name;
+    // An axis name that would go into the area to keep clear goes left of
+    // it; the second name keeps clear of the first.
+    QRect written;
     const auto name = [&](QPoint at, const QString& text) {
         if (text.trimmed().isEmpty()) return;
-        // Out of the area to keep clear: below it.
-        const QRect cell = label_cell_inside(s, at, text);
-        if (!clear(cell)) at.setY(f.labels_keep_clear.bottom() + 2);
+        QRect cell = label_cell_inside(s, at, text);
+        if (!clear(cell)) {
+            at.setX(f.labels_keep_clear.left() - s.text_width(text) - 4);
+            cell = label_cell_inside(s, at, text);
+        }
+        if (!written.isNull() && cell.intersects(written)) {
+            at.setY(written.bottom() + 2);
+            cell = label_cell_inside(s, at, text);
+        }
         write_label_inside(s, at, text);
+        written = cell;
     };
     name(
         QPoint(static_cast<int>(w.right()) - s.text_width(xname) - 4, static_cast<int>(ay) - h - 2),

@@ -276,6 +276,13 @@ void TtekeningForm::paint_and_place() {
 }
 
 // Lower right, 2 pixels from the right edge and 44 from the bottom.
+namespace {
+
+// The title bar a window manager adds, while the card's frame is unknown.
+constexpr int kAssumedTitleBar = 30;
+
+}  // namespace
+
 void TtekeningForm::place_lower_right() {
     if (reference_) {
         place_lower_right_of(reference_);
@@ -303,7 +310,9 @@ void TtekeningForm::place_lower_right_of(const QWidget* window) {
 void TtekeningForm::place_in_lower_right(const QRect& ref, int bottom_margin) {
     // Where the pupil has put this card for this window, it stays.
     if (pupil_placed_) return;
-    const QSize own = frameGeometry().size().expandedTo(size());
+    QSize own = frameGeometry().size().expandedTo(size());
+    // Before the card was first shown its frame is not known yet.
+    if (frameGeometry().height() <= height()) own.rheight() += kAssumedTitleBar;
     move(ref.left() + ref.width() - own.width() - 2,
          ref.top() + ref.height() - own.height() - bottom_margin);
 }

@@ -157,9 +157,9 @@ void ParabolaWorker::y_axis_step(int n) {
                 step = 5;  // the next press finds the vertex
                 break;
             }
-            s.my_textout(QStringLiteral("x ( "));
+            s.my_textout(QStringLiteral("x("));
             write_linear(s, e.a, e.b);
-            s.my_textout(QStringLiteral(" ) = 0"));
+            s.my_textout(QStringLiteral(") = 0"));
             line(kAfterMath);
             break;
         case 4:

@@ -99,8 +99,23 @@ TEST_F(GraphWindow, PlacedAtTheLowerRightOfItsReferenceWindow) {
     w.FormShow();
     const QRect ref = reference.frameGeometry();
     const QSize own = w.frameGeometry().size();
-    EXPECT_EQ(w.pos(), QPoint(ref.left() + ref.width() - own.width() - 2,
-                              ref.top() + ref.height() - own.height() - 44));
+    // Right aligned, and clear of the bottom row of controls (a title bar
+    // the window manager has yet to add included).
+    EXPECT_EQ(w.pos().x(), ref.left() + ref.width() - own.width() - 2);
+    EXPECT_LE(w.pos().y() + own.height(), ref.top() + ref.height() - 44);
+    EXPECT_GE(w.pos().y() + own.height(), ref.top() + ref.height() - 44 - 30);
+    // A window with a worksheet: the card at the worksheet's lower right.
+    {
+        QWidget sheet(&reference);
+        sheet.setObjectName(QStringLiteral("Image1"));
+        sheet.setGeometry(1, 1, 600, 400);
+        reference.show();
+        w.FormShow();
+        const QRect on_screen(sheet.mapToGlobal(QPoint(0, 0)), sheet.size());
+        EXPECT_LE(w.frameGeometry().bottom(), on_screen.bottom());
+        EXPECT_LE(w.frameGeometry().right(), on_screen.right());
+        reference.hide();
+    }
     // A card that keeps the window where it is.
     register_explanation_card(
         kTestTopic,
@@ -109,7 +124,8 @@ TEST_F(GraphWindow, PlacedAtTheLowerRightOfItsReferenceWindow) {
     w.FormShow();
     EXPECT_EQ(w.pos(), QPoint(7, 9));
     w.place_lower_right_of(&reference);
-    EXPECT_EQ(w.x(), ref.left() + ref.width() - w.frameGeometry().width() - 2);
+    const QRect now = reference.frameGeometry();
+    EXPECT_EQ(w.x(), now.left() + now.width() - w.frameGeometry().width() - 2);
     w.set_reference_window(nullptr);
 }
 

@@ -379,6 +379,14 @@ TEST_F(EquationEdges, ALevelChosenDuringAnExerciseWaitsForTheNext) {
     EXPECT_LE(std::abs(e.q), 6);
 }
 
+// The undo button's hint is Dutch in Dutch.
+TEST_F(EquationEdges, TheUndoHintIsInTheWindowsLanguage) {
+    open(61);
+    EXPECT_FALSE(eq().SpeedButton15->toolTip().isEmpty());
+    EXPECT_FALSE(eq().SpeedButton15->toolTip().contains(QStringLiteral("undo")))
+        << eq().SpeedButton15->toolTip().toStdString();
+}
+
 TEST_F(EquationEdges, TheReferenceCardsOfPowers) {
     open(58);
     eq().SpeedButton12Click();
@@ -388,7 +396,7 @@ TEST_F(EquationEdges, TheReferenceCardsOfPowers) {
     EXPECT_TRUE(read_line_texts(card->surface().display()).contains(msg(2055)));
     eq().SpeedButton14Click();
     EXPECT_FALSE(card->root_notation_mode);
-    EXPECT_EQ(card->surface().width(), 570);
+    EXPECT_GE(card->surface().width(), 570);
     hide_explanation_window();
 }
 

@@ -88,6 +88,12 @@ protected:
         const std::string what = quadratic_text(e.a, e.b, e.c).toStdString();
         EXPECT_TRUE(w.Button1->isVisibleTo(&w)) << what;
         EXPECT_FALSE(w.step_available()) << what;
+        // No blanks just inside a bracket: "x(x + 2) = 0".
+        for (const DrawnText& t : w.surface().display().texts()) {
+            EXPECT_FALSE(t.text.contains(QStringLiteral("( ")) ||
+                         t.text.contains(QStringLiteral(" )")))
+                << t.text.toStdString();
+        }
         // The crossings.
         const auto pairs = solution_pairs();
         if (x_axis && e.r1 == e.r2) {

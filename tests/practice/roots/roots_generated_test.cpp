@@ -181,7 +181,8 @@ TEST_F(RootsFixture, NoFormRepeatsAndTheFinalFormIsTheSameAtEveryLevel) {
     EXPECT_GT(before_root, 20);
 }
 
-// --render roots --level 3 --seed 152 and the sheet: 4 2/4.
+// The multiplier of a fraction not in lowest terms never makes the working
+// come back to the fraction written (4 2/4 = 18/4 = 9/2 = 18/4).
 TEST(RootsGeneration, TheMultiplierNeverBringsTheWrittenFractionBack) {
     for (int seed = 1; seed <= 3000; ++seed) {
         seed_random(static_cast<quint32>(seed));
