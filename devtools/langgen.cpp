@@ -20,6 +20,7 @@
 // blanks kept). Kinds with two lines per entry take up to two lines per
 // language; a missing second line is written empty. Every entry must exist in
 // both languages, and every character must fit the Windows-1252 code page.
+// A message above 5000 must hold a "#" for each parameter it is shown with.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,9 @@ const Kind* find_kind(const std::string& s) {
         if (k.suffix == s) return &k;
     return nullptr;
 }
+
+// Messages above this number take parameters.
+constexpr int kFirstParameterMessage = 5000;
 
 struct Entry {
     std::vector<std::string> nl, en;   // Windows-1252
@@ -239,6 +243,20 @@ int run_texts(const std::string& outdir, const std::vector<std::string>& sources
                 e.nl.push_back("");
             while (static_cast<int>(e.en.size()) < kind.lines)
                 e.en.push_back("");
+            // A message above 5000 has its "#" placeholders filled when it is
+            // shown (one above 5000, two above 6000, three above 7000, four
+            // above 8000); a missing one shows an error in its text.
+            if (kind.suffix == "msg" && number > kFirstParameterMessage) {
+                const long needed = number > 8000 ? 4 : number > 7000 ? 3 : number > 6000 ? 2 : 1;
+                for (const auto* v : {&e.nl, &e.en}) {
+                    const std::string& t = v->empty() ? std::string() : v->front();
+                    if (std::count(t.begin(), t.end(), '#') < needed)
+                        fail(e.where,
+                             "a message above 5000 needs a '#' placeholder for each "
+                             "parameter (" +
+                                 std::to_string(needed) + ")");
+                }
+            }
             // A text line that reads as the number of another entry of the
             // same file would be taken for that entry's number line.
             for (const auto* v : {&e.nl, &e.en}) {

@@ -1,5 +1,6 @@
 #include "formula/surface.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -252,12 +253,26 @@ void Surface::clearimage() {
 void Surface::my_textout(const QString& text) {
     Batch batch(*this);
     int applied = 0;
-    if (style_.shrink_to_fit) {
-        while (font_size_ > 1 && cursor.x + text_width(text) > width())
-            applied += shrink_font(1);
+    int drop = 0;
+    QString shown = text;
+    if (style_.shrink_to_fit && cursor.x + text_width(text) > width()) {
+        // A text that would pass the right edge goes on a new line when it
+        // fits there; only one that fits on no line is written smaller, on
+        // the same baseline.
+        const int left = style_.frame.left_margin;
+        const QString trimmed = text.trimmed();
+        if (style_.wrap_to_fit && cursor.x > left && left + text_width(trimmed) <= width()) {
+            newline();
+            shown = trimmed;
+        } else {
+            const int ascent = QFontMetrics(font_).ascent();
+            while (font_size_ > 1 && cursor.x + text_width(text) > width())
+                applied += shrink_font(1);
+            if (style_.wrap_to_fit) drop = ascent - QFontMetrics(font_).ascent();
+        }
     }
-    if (!measure_only) text_at(cursor.x, cursor.y, text);
-    cursor.x += text_width(text);
+    if (!measure_only) text_at(cursor.x, cursor.y + drop, shown);
+    cursor.x += text_width(shown);
     restore_font(applied);
 }
 

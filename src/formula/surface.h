@@ -112,7 +112,9 @@ public:
     void clearimage();
     // Writes at the cursor and advances x by the text's width; with
     // shrink_to_fit in the style, a text that would pass the right edge is
-    // written smaller.
+    // written smaller; with wrap_to_fit as well it goes on a new line
+    // (without its blanks at the ends) when it fits there, and is written
+    // smaller on the same baseline only when it fits on no line.
     void my_textout(const QString& text);
     // x advances by the width plus the style's gap.
     void my_textout2(const QString& text);

@@ -16,6 +16,14 @@ bool negative_quotient(long long a, long long b) {
     return a != 0 && b != 0 && ((a < 0) != (b < 0));
 }
 
+// "-49": a minus sign and digits only.
+bool negative_number(const QString& text) {
+    if (text.size() < 2 || text.front() != QLatin1Char('-')) return false;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return false;
+    return true;
+}
+
 }  // namespace
 
 void Surface::write_minus(int y_offset, int gap) {
@@ -74,7 +82,11 @@ void Surface::breuk(int a, int b) {
 void Surface::breuktxt(const QString& top, const QString& bottom) {
     Batch batch(*this);
     const FractionStyleA& st = style_.fraction;
-    if (st.sign == FractionStyleA::FromTopText && top.startsWith(QLatin1Char('-'))) {
+    // The sign of a negative number goes in front at the line's size, as
+    // breuk() writes it, not small in the numerator.
+    const bool signed_number = st.sign == FractionStyleA::FromProduct && negative_number(top);
+    if ((st.sign == FractionStyleA::FromTopText && top.startsWith(QLatin1Char('-'))) ||
+        signed_number) {
         write_minus(st.sign_y, st.sign_gap);
         stack_a(top.mid(1), bottom);
         return;

@@ -125,7 +125,10 @@ struct SurfaceStyle {
     ExponentFractionStyle exponent_fraction;
     RootSignStyle root_sign;
     bool shrink_to_fit = false;  // my_textout shrinks a text that would pass the right edge
-    int textout2_gap = 5;        // my_textout2
+    // With shrink_to_fit: such a text goes on a new line first, and is only
+    // written smaller (on the same baseline) when it fits on no line.
+    bool wrap_to_fit = false;
+    int textout2_gap = 5;  // my_textout2
 };
 
 }  // namespace cifrala

@@ -1,8 +1,10 @@
 #include "text/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace cifrala {
 
@@ -19,6 +21,9 @@ QString filter_extension(const QString& filter) {
     static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
     const QRegularExpressionMatch m = pattern.match(filter);
     return m.hasMatch() ? QLatin1Char('.') + m.captured(1) : QString();
+QString documents_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 QString ask_file_name(const FileDialogRequest& r) {

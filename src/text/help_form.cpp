@@ -116,9 +116,26 @@ void THelpForm::show_page(const HelpPage& page) {
         } else {
             list = nullptr;
         }
-        c.insertText(line.text, ch);
+        c.insertText(with_root_signs(line.text), ch);
     }
     RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+QString with_root_signs(const QString& text) {
+    QString out = text;
+    bool quoted = false;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar ch = out[i];
+        if (ch == QLatin1Char('"')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || ch != QLatin1Char('V') || i + 1 >= out.size()) continue;
+        const QChar next = out[i + 1];
+        const bool before_ok = i == 0 || !out[i - 1].isLetter();
+        if (before_ok && (next.isDigit() || next == QLatin1Char('('))) out[i] = QChar(0x221A);
+    }
+    return out;
 }
 
 void THelpForm::layout_text_areas() {

@@ -10,6 +10,13 @@ class QTextEdit;
 
 namespace cifrala {
 
+// A help line as the body shows it. The help file has no root sign, so, as
+// in every plain text, the letter V stands for it: a V after no letter and
+// before a digit or "(" is shown as the root sign ("V72", "6V2",
+// "2·V(x + 1)"). Text in double quotes (what the pupil types or reads on a
+// button) is shown as it stands.
+QString with_root_signs(const QString& text);
+
 class THelpForm : public QWidget {
     Q_OBJECT
 public:

@@ -27,7 +27,13 @@ struct InputFile {
     int open_count = 0;
     int read_errors = 0;
     bool open = false;
+    // The file began with the UTF-8 byte-order mark (as some editors save
+    // text): it is read as UTF-8 instead of Windows-1252.
+    bool utf8 = false;
 };
+
+// The UTF-8 byte-order mark.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 struct OutputFile {
     std::unique_ptr<QSaveFile> file;
@@ -78,6 +84,7 @@ bool open_read_file(const QString& name, bool report) {
     f.name = name;
     f.line_count = 0;
     f.read_errors = 0;
+    f.utf8 = false;
     int code = 0;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         code = f.reader.open(path);
@@ -122,8 +129,13 @@ QString read_line() {
             // file counts as absent.
             return QString();
         }
+        if (f.line_count == 1 && line.starts_with(kUtf8Mark)) {
+            f.utf8 = true;
+            line.remove_prefix(kUtf8Mark.size());
+        }
         if (line == ".end of file") return QStringLiteral(".end of file");
         if (!line.empty() && line[0] == '.') continue;
+        if (f.utf8) return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
         return from_cp1252(line);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The line-oriented text-file layer: one shared input file and one shared
 // output file. Lines that begin with "." are comments when read, except
-// ".end of file", which marks a file's logical end and is returned.
+// ".end of file", which marks a file's logical end and is returned. Files
+// are read as Windows-1252, or as UTF-8 when they begin with its byte-order
+// mark (which is not returned).
 //
 // Output is written to a temporary file beside the target and renamed over it
 // by close_write_file, so a failed save never loses the previous file.

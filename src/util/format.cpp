@@ -124,6 +124,22 @@ QString format_real_distinct(double x) {
     for (int d = std::max(number_settings.decimals, 0) + 1;
          d <= 10 && !text.contains(number_settings.decimal_separator); ++d)
         text = format_fixed(x, d);
+QString format_decimals(double x, int decimals) {
+    decimals = std::clamp(decimals, 0, 15);
+    if (!std::isfinite(x)) x = 0;
+    // Fifteen significant digits first, as format_real reads a value.
+    Digits g = scientific_digits(x, 14);
+    round_digits(g, g.exponent + 1 + decimals);
+    QString whole, fraction;
+    bool nonzero = false;
+    for (int p = std::max(g.exponent, 0); p >= -decimals; --p) {
+        const int i = g.exponent - p;  // the digit of 10^p
+        const char c = i >= 0 && i < g.count ? g.d[i] : '0';
+        nonzero = nonzero || c != '0';
+        (p >= 0 ? whole : fraction) += QLatin1Char(c);
+    }
+    QString text = nonzero && x < 0 ? QStringLiteral("-") + whole : whole;
+    if (decimals > 0) text += number_settings.decimal_separator + fraction;
     return text;
 }
 

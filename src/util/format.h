@@ -17,6 +17,9 @@ QString format_fixed(double x, int decimals);
 // format_real, except that a value that is not whole never reads as a whole
 // number: 1.0001 is written "1,0001", not "1" (up to 10 decimals).
 QString format_real_distinct(double x);
+// x with exactly `decimals` decimals (0 to 15), rounded half away from zero,
+// trailing zeros kept: an approximation shows the decimals asked for.
+QString format_decimals(double x, int decimals);
 // The text the expression engine writes back for an intermediate value:
 // general mode with 15 significant digits.
 QString format_real_full(double x);

@@ -96,6 +96,17 @@ TEST_F(StyleA, TextFractionHasNoSignHandling) {
     EXPECT_EQ(only_text(s, "3×2").pos.y(), 126);
 }
 
+// A negative number over a number: its minus in front at the line's size,
+// as breuk() writes it, never a small hyphen in the numerator.
+TEST_F(StyleA, ANegativeNumberOnTopHasItsMinusInFront) {
+    s.breuktxt("-49", "72");
+    const DrawnText minus = only_text(s, "-");
+    EXPECT_EQ(minus.point_size, 24);
+    EXPECT_EQ(minus.pos, QPoint(200, 100));
+    EXPECT_EQ(only_text(s, "49").pos.y(), 88);
+    EXPECT_TRUE(s.display().find_texts("-49").empty());
+}
+
 TEST_F(StyleA, MixedNumberWithoutWholePartIsOnlyTheFraction) {
     s.breuk_abc(0, 1, 2);
     EXPECT_TRUE(s.display().find_texts("0").empty());

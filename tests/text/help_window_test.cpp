@@ -56,6 +56,17 @@ TEST_F(HelpWindowTest, RequestShowsThePageFormatted) {
     EXPECT_TRUE(f->RichEdit1->isReadOnly());
 }
 
+// The help file has no root sign; its V before a number or a bracket is
+// shown as one, but not in words or in what the pupil is to type.
+TEST(HelpRootSigns, TheVOfARootIsShownAsTheRootSign) {
+    const QString root(QChar(0x221A));
+    EXPECT_EQ(with_root_signs(QStringLiteral("V72 = V(36 × 2) = 6V2, 3 + 2·V(x + 1)")),
+              root + "72 = " + root + "(36 × 2) = 6" + root + "2, 3 + 2·" + root + "(x + 1)");
+    EXPECT_EQ(with_root_signs(QStringLiteral("Volgende V-vorm VV2")),
+              QStringLiteral("Volgende V-vorm VV2"));
+    EXPECT_EQ(with_root_signs(QStringLiteral("typ \"V16\": V16")), "typ \"V16\": " + root + "16");
+}
+
 TEST_F(HelpWindowTest, SetHelpNumberLoadsOnlyWhileOpen) {
     close_help();
     set_help_number(11);

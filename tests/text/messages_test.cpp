@@ -7,6 +7,7 @@
 #include "support/temp_data_dir.h"
 #include "text/language.h"
 #include "text/messages.h"
+#include "text/program_dir.h"
 
 namespace cifrala {
 namespace {
@@ -158,6 +159,27 @@ TEST_F(CheckTest, UnreadableFileIsReportedAndTheCheckGoesOn) {
     ASSERT_EQ(rec.count(), 2);
     EXPECT_EQ(rec.texts()[0], "error in msgfile aenglish.6");
     EXPECT_EQ(rec.texts()[1], "fout in .8 files bij nr 3");
+}
+
+// Messages above 5000 are shown with their parameters: each needs a "#" for
+// every parameter it is filled with, or the pupil reads "msg error #".
+TEST(ShippedFiles, EveryMessageAbove5000HasItsPlaceholders) {
+    for (const char* name : {"anederlands.msg", "aenglish.msg"}) {
+        QFile f(data_path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        int checked = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+            bool number = false;
+            const int n = lines[i].trimmed().toInt(&number);
+            ASSERT_TRUE(number) << name << " line " << i + 1;
+            if (n <= 5000) continue;
+            const int needed = n > 8000 ? 4 : n > 7000 ? 3 : n > 6000 ? 2 : 1;
+            EXPECT_GE(lines[i + 1].count('#'), needed) << name << " message " << n;
+            ++checked;
+        }
+        EXPECT_GT(checked, 50) << name;
+    }
 }
 
 TEST(ShippedFiles, PassTheConsistencyCheck) {

@@ -41,6 +41,24 @@ TEST_F(TextFileTest, SkipsCommentsButReturnsEmptyLinesAndEndMarker) {
     close_read_file();
 }
 
+// A file saved with the UTF-8 byte-order mark is read as UTF-8, the mark
+// left out (also before a comment); without the mark, Windows-1252.
+TEST_F(TextFileTest, AByteOrderMarkIsDroppedAndTheFileReadAsUtf8) {
+    dir.write_bytes("bom.txt", QByteArray("\xEF\xBB\xBF.comment\r\n7\r\n\xC3\xA9\r\n"));
+    ASSERT_TRUE(open_read_file("bom.txt", false));
+    EXPECT_EQ(read_line(), "7");
+    EXPECT_EQ(read_line(), QStringLiteral("é"));
+    close_read_file();
+    dir.write_bytes("bom2.txt", QByteArray("\xEF\xBB\xBF-3\r\n"));
+    ASSERT_TRUE(open_read_file("bom2.txt", false));
+    EXPECT_EQ(read_line(), "-3");
+    close_read_file();
+    dir.write_bytes("plain.txt", QByteArray("\xE9\r\n"));
+    ASSERT_TRUE(open_read_file("plain.txt", false));
+    EXPECT_EQ(read_line(), QStringLiteral("é"));
+    close_read_file();
+}
+
 TEST_F(TextFileTest, CommentOnlyFileOpensAndReadsEmpty) {
     dir.write_lines("c.txt", {".a", ".b"});
     testing::MessageRecorder rec;

@@ -32,6 +32,31 @@ TEST_F(FormatTest, FixedModeRoundsToTheDecimals) {
     EXPECT_EQ(format_real(2.675), "2,68");  // the 15-digit value is 2,675
 }
 
+// An approximation shows every decimal asked for, trailing zeros too.
+TEST_F(FormatTest, FormatDecimalsKeepsItsDecimals) {
+    EXPECT_EQ(format_decimals(-3.1234567, 8), "-3,12345670");
+    EXPECT_EQ(format_decimals(2.5, 2), "2,50");
+    EXPECT_EQ(format_decimals(9.995, 2), "10,00");
+    EXPECT_EQ(format_decimals(0.006, 2), "0,01");
+    EXPECT_EQ(format_decimals(-0.004, 2), "0,00");
+    EXPECT_EQ(format_decimals(0.6, 0), "1");
+    EXPECT_EQ(format_decimals(1234.5, 1), "1234,5");
+    EXPECT_EQ(format_decimals(0.0004, 2), "0,00");
+    std::mt19937 gen(3);
+    std::uniform_real_distribution<double> d(-500, 500);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = d(gen);
+        for (int n : {0, 2, 5, 8}) {
+            const QString t = format_decimals(x, n);
+            const qsizetype sep = t.indexOf(QLatin1Char(','));
+            EXPECT_EQ(n == 0 ? -1 : t.size() - sep - 1, n == 0 ? -1 : n) << t.toStdString();
+            QString read = t;
+            read.replace(QLatin1Char(','), QLatin1Char('.'));
+            EXPECT_NEAR(read.toDouble(), x, 0.5 * std::pow(10.0, -n) + 1e-9) << t.toStdString();
+        }
+    }
+}
+
 TEST_F(FormatTest, FixedModeNeverShowsMinusZero) {
     number_settings.decimals = 2;
     EXPECT_EQ(format_real(-0.004), "0");

@@ -58,7 +58,15 @@ void write_card_number(TtekeningForm& w, const Rational& v, bool mixed) {
 
 void place_card(TtekeningForm& w, const QVariantMap& values) {
     if (!values.contains(QStringLiteral("top"))) return;
-    const int top = values.value(QStringLiteral("top")).toInt();
+    int top = values.value(QStringLiteral("top")).toInt();
+    // Below the working written so far ("clear_below"), when the card fits
+    // there above "bottom_limit".
+    if (values.contains(QStringLiteral("clear_below"))) {
+        const int below = values.value(QStringLiteral("clear_below")).toInt();
+        const int limit = values.value(QStringLiteral("bottom_limit")).toInt();
+        const int height = std::max(w.frameGeometry().height(), w.surface().height());
+        if (below > top && below + height <= limit) top = below;
+    }
     if (values.contains(QStringLiteral("left"))) {
         w.move(values.value(QStringLiteral("left")).toInt(), top);
     } else if (values.contains(QStringLiteral("right"))) {

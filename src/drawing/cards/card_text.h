@@ -19,7 +19,9 @@ void write_wrapped(TtekeningForm& w, const QString& text, double line = 0.8);
 void write_card_number(TtekeningForm& w, const Rational& v, bool mixed);
 // A stacked fraction of two texts; the cursor moves on.
 void write_card_fraction(TtekeningForm& w, const QString& top, const QString& bottom);
-// Moves the window to values "left"/"top", or "right"/"top" (its right edge).
+// Moves the window to values "left"/"top", or "right"/"top" (its right edge);
+// with "clear_below" and "bottom_limit" (screen y) it goes down below the
+// working written so far when it fits there.
 void place_card(TtekeningForm& w, const QVariantMap& values);
 
 }  // namespace cifrala

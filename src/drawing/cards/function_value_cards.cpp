@@ -144,14 +144,18 @@ void paint_function_value(TtekeningForm& w, const CardRequest& r) {
             break;
         }
         case 3:
-            message_card(w, 500, 130, {kSquareOfFraction});
+            message_card(w, 500, 130, {x.whole() ? kSquareOfWhole : kSquareOfFraction});
             break;
         case 4:
             products_card(w, a, b, c, x);
             break;
-        default:
-            message_card(w, 700, 90, {kAddNumerators});
+        default: {
+            // The sum the step adds up: fractions over their common
+            // denominator, or whole numbers.
+            const bool whole = (a * x * x).whole() && (b * x).whole() && c.whole();
+            message_card(w, 700, 90, {whole ? kAddWholes : kAddNumerators});
             break;
+        }
     }
     place_card(w, v);
 }

@@ -30,6 +30,8 @@ constexpr int kSquareOfFraction = 2026;
 constexpr int kCommonDenominator = 2027;
 constexpr int kAddNumerators = 2028;
 constexpr int kNoMixedNumbers = 1764;
+constexpr int kSquareOfWhole = 4727;
+constexpr int kAddWholes = 4728;
 }  // namespace function_value_card_messages
 
 void register_roots_function_cards();

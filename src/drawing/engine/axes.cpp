@@ -181,9 +181,33 @@ void draw_tick_labels(const Figure& f, Surface& s, int label_size) {
     const bool origin_visible = world_to_surface_unclamped(f, 0, 0) == QPointF(ax, ay);
     // First axis: centred under the tick; a label that would overlap the
     // one before it is left out.
+    // Labels at an even step of major ticks: every k-th one, k as small as
+    // keeps the widest (or tallest) label clear of the next.
+    const auto stride = [&](int axis, int needed) {
+        const double major = std::fabs(f.axes[static_cast<size_t>(axis)].major);
+        if (!(major > 0) || f.axes[static_cast<size_t>(axis)].logarithmic) return 1;
+        const QPointF a = world_to_surface_unclamped(f, 0, 0);
+        const QPointF b = axis == 0 ? world_to_surface_unclamped(f, major, 0)
+                                    : world_to_surface_unclamped(f, 0, major);
+        const double pixels = std::fabs(axis == 0 ? b.x() - a.x() : b.y() - a.y());
+        if (!(pixels > 0)) return 1;
+        return std::max(1, static_cast<int>(std::ceil(needed / pixels)));
+    };
+    const auto on_stride = [&](int axis, double value, int k) {
+        const double major = std::fabs(f.axes[static_cast<size_t>(axis)].major);
+        if (k <= 1 || !(major > 0)) return true;
+        return std::llabs(std::llround(value / major)) % k == 0;
+    };
+    const auto clear = [&](const QRect& cell) {
+        return f.labels_keep_clear.isEmpty() || !cell.intersects(f.labels_keep_clear);
+    };
+    int widest = 0;
+    for (const AxisTick& t : axis_ticks(f.axes[0]))
+        if (t.major) widest = std::max(widest, s.text_width(tick_label(f, 0, t.value)));
+    const int x_stride = stride(0, widest + 8);
     int last_right = -1000000;
     for (const AxisTick& t : axis_ticks(f.axes[0])) {
-        if (!t.major) continue;
+        if (!t.major || !on_stride(0, t.value, x_stride)) continue;
         const bool zero = std::fabs(t.value) < 1e-12;
         if (zero && !f.zero_label) continue;
         const double x = world_to_surface_unclamped(f, t.value, 0).x();
@@ -194,15 +218,16 @@ void draw_tick_labels(const Figure& f, Surface& s, int label_size) {
         QPoint at(static_cast<int>(std::lround(x - tw / 2.0)), static_cast<int>(ay) + 4);
         if (zero && origin_visible) at.setX(static_cast<int>(ax) - tw - 3);
         const QRect cell = label_cell_inside(s, at, text);
-        if (cell.left() <= last_right + 4) continue;
+        if (cell.left() <= last_right + 4 || !clear(cell)) continue;
         s.text_at(cell.x(), cell.y(), text);
         last_right = cell.right();
     }
     // Second axis: left of the axis, centred on the tick; its zero is the
     // first axis's.
     int last_top = 1000000;
+    const int y_stride = stride(1, h + 2);
     for (const AxisTick& t : axis_ticks(f.axes[1])) {
-        if (!t.major) continue;
+        if (!t.major || !on_stride(1, t.value, y_stride)) continue;
         const bool zero = std::fabs(t.value) < 1e-12;
         if (zero && (origin_visible || !f.zero_label)) continue;
         const double y = world_to_surface_unclamped(f, 0, t.value).y();
@@ -212,20 +237,33 @@ void draw_tick_labels(const Figure& f, Surface& s, int label_size) {
         if (tw > s.width() / 2) continue;
         const QPoint at(static_cast<int>(ax) - tw - 5, static_cast<int>(std::lround(y - h / 2.0)));
         const QRect cell = label_cell_inside(s, at, text);
-        if (cell.bottom() >= last_top - 1) continue;
+        if (cell.bottom() >= last_top - 1 || !clear(cell)) continue;
         s.text_at(cell.x(), cell.y(), text);
         last_top = cell.top();
     }
     // The axis names beside the arrowheads.
     const QString xname = f.axes[0].name, yname = f.axes[1].name;
-    if (!xname.trimmed().isEmpty())
-        write_label_inside(s,
-                           QPoint(static_cast<int>(w.right()) - s.text_width(xname) - 4,
-                                  static_cast<int>(ay) - h - 2),
-                           xname);
-    if (!yname.trimmed().isEmpty())
-        write_label_inside(s, QPoint(static_cast<int>(ax) + 7, static_cast<int>(w.top()) + 1),
-                           yname);
+    // An axis name that would go into the area to keep clear goes left of
+    // it; the second name keeps clear of the first.
+    QRect written;
+    const auto name = [&](QPoint at, const QString& text) {
+        if (text.trimmed().isEmpty()) return;
+        QRect cell = label_cell_inside(s, at, text);
+        if (!clear(cell)) {
+            at.setX(f.labels_keep_clear.left() - s.text_width(text) - 4);
+            cell = label_cell_inside(s, at, text);
+        }
+        if (!written.isNull() && cell.intersects(written)) {
+            at.setY(written.bottom() + 2);
+            cell = label_cell_inside(s, at, text);
+        }
+        write_label_inside(s, at, text);
+        written = cell;
+    };
+    name(
+        QPoint(static_cast<int>(w.right()) - s.text_width(xname) - 4, static_cast<int>(ay) - h - 2),
+        xname);
+    name(QPoint(static_cast<int>(ax) + 7, static_cast<int>(w.top()) + 1), yname);
 }
 
 }  // namespace cifrala

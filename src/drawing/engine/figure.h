@@ -8,6 +8,7 @@
 // figures of the graphs refer to them; slot 0 is never used.
 #include <QColor>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <array>
@@ -115,6 +116,9 @@ struct Figure {
     bool pi_labels = false;         // first-axis labels as multiples of pi
     bool exact_labels = false;      // first-axis labels with exact fractions and mixed numbers
     bool zero_label = true;
+    // A part of the surface no tick label or axis name goes into (where the
+    // window showing the figure has its own buttons).
+    QRect labels_keep_clear;
     bool shading = false;  // a grey cross-hatched triangle on three points
     std::array<int, 3> shaded{0, 0, 0};
 

@@ -252,6 +252,21 @@ void TtekeningForm::show_for(QWidget* opener, ExerciseSource exercise) {
 
 void TtekeningForm::FormShow() {
     surface_->set_pen_colour(Qt::black);
+    // The pupil's place holds for the card they moved, beside the same
+    // window; another card or window is placed anew.
+    const int key = powers_table_mode    ? kPowersTableKey
+                    : root_notation_mode ? kRootNotationKey
+                                         : selection.topic_code;
+    if (key != placed_key_ || opener_ != placed_for_) pupil_placed_ = false;
+    placed_key_ = key;
+    placed_for_ = opener_;
+    placing_ = true;
+    paint_and_place();
+    placing_ = false;
+    placed_at_ = pos();
+}
+
+void TtekeningForm::paint_and_place() {
     if (powers_table_mode || root_notation_mode) {
         if (powers_table_mode) {
             paint_powers_table();
@@ -273,23 +288,53 @@ void TtekeningForm::FormShow() {
 }
 
 // Lower right, 2 pixels from the right edge and 44 from the bottom.
+namespace {
+
+// The title bar a window manager adds, while the card's frame is unknown.
+constexpr int kAssumedTitleBar = 30;
+
+}  // namespace
+
 void TtekeningForm::place_lower_right() {
     if (reference_) {
         place_lower_right_of(reference_);
     } else if (opener_) {
         place_lower_right_of(opener_);
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        place_in_lower_right(screen->availableGeometry());
+        place_in_lower_right(screen->availableGeometry(), kWindowBottomMargin);
     }
 }
 
 void TtekeningForm::place_lower_right_of(const QWidget* window) {
-    if (window) place_in_lower_right(window->frameGeometry());
+    if (!window) return;
+    // Over the lower right of the window's worksheet: the hint line and the
+    // row of buttons under the worksheet stay free.
+    const QWidget* sheet =
+        window->findChild<QWidget*>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly);
+    if (sheet && sheet->isVisible()) {
+        const QRect on_screen(sheet->mapToGlobal(QPoint(0, 0)), sheet->size());
+        place_in_lower_right(on_screen.intersected(window->geometry()), kSheetMargin);
+        return;
+    }
+    place_in_lower_right(window->frameGeometry(), kWindowBottomMargin);
 }
 
-void TtekeningForm::place_in_lower_right(const QRect& ref) {
-    const QSize own = frameGeometry().size().expandedTo(size());
-    move(ref.left() + ref.width() - own.width() - 2, ref.top() + ref.height() - own.height() - 44);
+void TtekeningForm::place_in_lower_right(const QRect& ref, int bottom_margin) {
+    // Where the pupil has put this card for this window, it stays.
+    if (pupil_placed_) return;
+    QSize own = frameGeometry().size().expandedTo(size());
+    // Before the card was first shown its frame is not known yet.
+    if (frameGeometry().height() <= height()) own.rheight() += kAssumedTitleBar;
+    move(ref.left() + ref.width() - own.width() - 2,
+         ref.top() + ref.height() - own.height() - bottom_margin);
+}
+
+void TtekeningForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A move the card did not make itself (beyond what a window manager
+    // adds for its frame) is the pupil's.
+    if (!placing_ && isVisible() && (pos() - placed_at_).manhattanLength() > kOwnMoveSlack)
+        pupil_placed_ = true;
 }
 
 void TtekeningForm::place_clear_of_opener(QPoint preferred) {

@@ -48,8 +48,10 @@ public:
     // The window whose lower right corner the cards go to (the multi-topic
     // window); without one, the opener's.
     void set_reference_window(QWidget* window) { reference_ = window; }
-    // Places the window at the lower right corner of `window` (a card that
-    // places itself beside another window).
+    // Places the window at the lower right corner of `window`'s worksheet
+    // (of the window itself when it has none), or leaves it where the pupil
+    // moved it for this opener (a card that places itself beside another
+    // window).
     void place_lower_right_of(const QWidget* window);
     // At the lower right corner of the reference window (else the opener's,
     // else the screen's).
@@ -168,9 +170,12 @@ public:
     // coordinates under the mouse.
     static constexpr int kButtonStrip = 28;
     static constexpr int kReadoutStrip = 20;
+    // The height of the column of buttons there (copy, save, back to the view).
+    static constexpr int kButtonColumnHeight = 80;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void paint_powers_table();
@@ -182,7 +187,14 @@ private:
     void show_graph_controls(bool shown);
     void make_surface(int w, int h);
     void fit_window_to_surface();
-    void place_in_lower_right(const QRect& reference);
+    void paint_and_place();
+    void place_in_lower_right(const QRect& reference, int bottom_margin);
+    // Room left under a card at the lower right: of a worksheet, and of a
+    // window without one (its bottom row of controls).
+    static constexpr int kSheetMargin = 4;
+    static constexpr int kWindowBottomMargin = 44;
+    // How far the window manager may shift a placed card.
+    static constexpr int kOwnMoveSlack = 12;
     void reparent_to(QWidget* owner);
     // A stacked fraction whose pieces are runs of text and superscripts.
     struct Run {
@@ -205,6 +217,15 @@ private:
     Figure home_view_;
     bool panning_ = false;
     QPoint last_mouse_;
+    // Where the card was put last, for which opener and card (a topic, or
+    // one of the two button cards); whether the pupil has moved it since.
+    QPoint placed_at_;
+    QPointer<QWidget> placed_for_;
+    int placed_key_ = 0;
+    bool placing_ = false;
+    bool pupil_placed_ = false;
+    static constexpr int kPowersTableKey = -1000;
+    static constexpr int kRootNotationKey = -1001;
 };
 
 // How much one notch of the mouse wheel zooms a graph.
@@ -231,6 +252,8 @@ constexpr int kPowersHeading = 2055;
 constexpr int kRootHeading = 2056;
 constexpr int kRootOddPositive = 2058;
 constexpr int kRootNegative = 2057;
+constexpr int kRootEvenPositive = 4729;
+constexpr int kOr = -57;
 constexpr int kSaveCaption = 2435;
 constexpr int kSaveFilter = 2436;
 constexpr int kSaveFailed = 2437;

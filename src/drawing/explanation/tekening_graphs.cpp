@@ -31,6 +31,9 @@ void copy_view(const Figure& from, Figure& to) {
 
 void TtekeningForm::show_graph(GraphDrawing graph) {
     graph_ = std::make_unique<GraphDrawing>(std::move(graph));
+    // No label under the buttons in the card's right margin.
+    graph_->figure.labels_keep_clear =
+        QRect(surface_->width() - kCopyButtonRoom, 0, kCopyButtonRoom, kButtonColumnHeight);
     copy_view(graph_->figure, home_view_);
     dragging_allowed = graph_->draggable;
     picked_point = -1;

@@ -9,6 +9,8 @@ namespace cifrala {
 namespace {
 
 constexpr int kRightArrow = 174;  // of the symbol font
+// Wide enough for x^n = a -> x = n-th root of a or x = minus it.
+constexpr int kRootNotationWidth = 660;
 
 }  // namespace
 
@@ -40,29 +42,41 @@ void TtekeningForm::paint_powers_table() {
     }
 }
 
-// x^n = a -> x = n-th root of a, and for -a the same with the minus sign.
+// x^n = a -> x = n-th root of a; for even n also minus that root; and for
+// -a the root with the minus sign.
 void TtekeningForm::paint_root_notation() {
-    init(570, 250);
+    init(kRootNotationWidth, 350);
     Surface& s = *surface_;
     s.cursor.y = 10;
     my_textout_2(msg(tekening_messages::kRootHeading));
     newline(1.5);
     my_textout_2(msg(tekening_messages::kRootOddPositive));
     newline(1.2);
-    const auto line = [&](const QString& right, const QString& between, const QString& sign) {
+    const auto root = [&](const QString& sign) {
+        my_textout_2(QStringLiteral("x = ") + sign);
+        in_de_machttxt(QStringLiteral("n"));
+        worteluittxt(QStringLiteral("a"), 0.7);
+    };
+    const auto line = [&](const QString& right, const QString& sign, bool two) {
         my_textout_2(QStringLiteral("x"));
         in_de_machttxt(QStringLiteral("n"));
         my_textout_2(QStringLiteral(" = ") + right + QStringLiteral("  "));
         my_textoutSymbol(kRightArrow);
-        my_textout_2(between + QStringLiteral("x = ") + sign);
-        in_de_machttxt(QStringLiteral("n"));
-        worteluittxt(QStringLiteral("a"), 0.7);
+        my_textout_2(QStringLiteral("   "));
+        root(sign);
+        if (!two) return;
+        my_textout_2(QStringLiteral("   ") + msg(tekening_messages::kOr) + QStringLiteral("   "));
+        root(QStringLiteral("-"));
     };
-    line(QStringLiteral("a"), QStringLiteral("   "), QString());
+    line(QStringLiteral("a"), QString(), false);
+    newline(1.6);
+    my_textout_2(msg(tekening_messages::kRootEvenPositive));
+    newline(1.2);
+    line(QStringLiteral("a"), QString(), true);
     newline(1.6);
     my_textout_2(msg(tekening_messages::kRootNegative));
     newline(1.2);
-    line(QStringLiteral("-a"), QStringLiteral("   "), QStringLiteral("-"));
+    line(QStringLiteral("-a"), QStringLiteral("-"), false);
 }
 
 }  // namespace cifrala

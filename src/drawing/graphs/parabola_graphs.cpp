@@ -76,6 +76,13 @@ GraphDrawing parabola_symmetry_graph(const QuadraticGraph& e, QSize size) {
     return g;
 }
 
+namespace {
+
+// More grid lines than this on the second axis are unreadable.
+constexpr double kMostGridLines = 25;
+
+}  // namespace
+
 GraphDrawing roots_parabola_graph(RootsParabolaGraph& e, QSize size) {
     GraphDrawing g;
     Figure& f = g.figure;
@@ -106,6 +113,7 @@ GraphDrawing roots_parabola_graph(RootsParabolaGraph& e, QSize size) {
     f.axes[1].hi = top;
     double step = (top - bottom) / 5;
     round_leading_digit(step);
+    const double rounded = step;
     if (step > 10) {
         step = 10;
     } else if (step > 5) {
@@ -113,6 +121,9 @@ GraphDrawing roots_parabola_graph(RootsParabolaGraph& e, QSize size) {
     } else if (step > 2) {
         step = 2;
     }
+    // A parabola with large values (an own function such as x² + 198x - 9)
+    // would get hundreds of grid lines: it keeps the rounded step.
+    if ((top - bottom) / step > kMostGridLines) step = rounded;
     f.axes[1].major = step;
     f.axes[1].minor = step / 2;
     fit_window(f, size.width(), size.height(), 1.05);

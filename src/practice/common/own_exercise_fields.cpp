@@ -79,8 +79,9 @@ OwnExerciseFields::Reading OwnExerciseFields::classify(const QLineEdit* field) c
     // Only digits after an optional sign, but too many of them.
     qsizetype i = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
     if (i >= text.size()) return Reading::NotWhole;
+    // Only the digits 0 to 9: other scripts' digits are no number here.
     for (; i < text.size(); ++i)
-        if (!text[i].isDigit()) return Reading::NotWhole;
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return Reading::NotWhole;
     return Reading::TooLarge;
 }
 

@@ -225,6 +225,9 @@ void PracticeWindow::place_window() {
         const QRect g = screen->geometry();
         size = size.expandedTo(QSize(g.width(), g.height() - 30));
     }
+    // The controls keep their designed places: a smaller window would cut
+    // off the bottom row.
+    setMinimumSize(config_.client_size);
     resize(size);
     move(1, 0);
 }

@@ -81,17 +81,19 @@ QuadraticExercise generate_standard(const QuadraticChoice& choice) {
     int B = 0, C = 0;
     if (choice.abc) {
         // (e·x + d)² = v: rational roots for a square v, none for a negative
-        // v, irrational ones otherwise.
+        // v, irrational ones otherwise. "Eenvoudig" keeps e = 1 (a = 1), so
+        // that its roots are whole only for a square v.
+        const bool simple = choice.level == 0;
         do {
             int d = uniform(0, 2 * R - 1);
             int v = 0;
-            if (choice.level == 0 || random(3) == 1) {
+            if (random(3) == 1) {
                 const int u = uniform(0, R - 1);
                 v = u * u;
             } else {
                 v = uniform(-R, R - 1);
             }
-            const int e = random(3) == 2 ? 1 : uniform(2, R + 1);
+            const int e = simple || random(3) == 2 ? 1 : uniform(2, R + 1);
             d -= R;
             A = e * e;
             B = 2 * e * d;

@@ -30,6 +30,7 @@
 #include "text/notify.h"
 #include "text/program_dir.h"
 #include "text/textfile.h"
+#include "util/format.h"
 #include "util/number_settings.h"
 #include "util/random.h"
 #include "util/selection.h"
@@ -420,7 +421,7 @@ void TkwadrverglForm::SpeedButton5Click() {
 void TkwadrverglForm::SpeedButton6Click() {
     const QString path =
         ask_file_name({FileDialogRequest::Open, this, msg(kOpenTitle),
-                       msg(kOpenTitle) + QStringLiteral(" (*.txt)"), program_dir()});
+                       msg(kOpenTitle) + QStringLiteral(" (*.txt)"), documents_folder()});
     if (!path.isEmpty()) open_exercise_file(path);
     raise_help();
 }
@@ -446,6 +447,11 @@ bool TkwadrverglForm::open_exercise_file(const QString& path) {
             return false;
         case r::kTooLarge:
             show_message(msg(m::kTooLarge) + QLatin1Char(' ') + QString::number(check.exercise));
+            return false;
+        case r::kNotWhole:
+            msg_param1 = QString::number(check.file_line);
+            show_message(msg(m::kNotWhole) + QLatin1Char(' ') + check.text + QStringLiteral(" = ") +
+                         format_real(check.value));
             return false;
         default:
             show_message(msg(m::kNoValues));

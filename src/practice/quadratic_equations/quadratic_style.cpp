@@ -37,8 +37,10 @@ SurfaceStyle kwadratisch_worksheet_style() {
     apply_frame(s, frame_kwadratisch());
     s.fraction = kwadratisch_fraction_style();
     s.hint = HintStyle{kHintSize, kHintMargin, kHintBand, kHintBand, false};
-    // Long numbers from an exercise file stay on the sheet.
+    // Long numbers from an exercise file stay on the sheet, on a line of
+    // their own where they fit.
     s.shrink_to_fit = true;
+    s.wrap_to_fit = true;
     return s;
 }
 
@@ -46,6 +48,7 @@ SurfaceStyle kwadratisch_strip_style() {
     SurfaceStyle s = kwadratisch_worksheet_style();
     s.frame.start_x = s.frame.left_margin = kStripX;
     s.frame.start_y = kStripY;
+    s.wrap_to_fit = false;  // one line: a long equation is written smaller
     return s;
 }
 

@@ -39,12 +39,14 @@ constexpr int kDivideByFactor = 1529;
 constexpr int kFinished = 1540;
 constexpr int kRootOfNegative = 366;
 constexpr int kOpenTitle = 638;
+constexpr int kPairsLeftOut = 4732;  // "niet getoonde paren:"
 constexpr int kNotQuadratic = 4965;
 constexpr int kTooLarge = 4966;
 constexpr int kCardHeading = 4967;
 constexpr int kCardCases = 4968;
 constexpr int kRenderDescription = 4969;
 constexpr int kExerciseOf = 5238;  // "Vergelijking # van"
+constexpr int kNotWhole = 5650;    // "Regel # van het bestand is geen geheel getal:"
 }  // namespace quadratic_messages
 
 }  // namespace cifrala

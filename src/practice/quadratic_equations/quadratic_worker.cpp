@@ -8,6 +8,8 @@
 #include "practice/quadratic_equations/quadratic_texts.h"
 #include "practice/quadratic_equations/quadratic_writing.h"
 #include "text/messages.h"
+#include "util/format.h"
+#include "util/number_settings.h"
 
 namespace cifrala {
 
@@ -192,6 +194,21 @@ void QuadraticWorker::eerste_denkstap() {
 void QuadraticWorker::common_factor_step() {
     QuadraticExercise& e = exercise;
     const int g = common_factor(e.A, e.B, e.C);
+    if (e.B == 0 && e.C == 0) {
+        // A x^2 = 0 has the one root 0: nothing is taken out of brackets
+        // (x(x) = 0 would give the root twice); A is divided out first.
+        if (e.A == 1) {
+            tweede_denkstap();
+            return;
+        }
+        e.A = 1;
+        write_polynomial(sheet(), e.A, e.B, e.C);
+        sheet().my_textout(QStringLiteral(" = 0"));
+        host().hint(kDivideByFactor);
+        next_line();
+        show_second_step();
+        return;
+    }
     if (e.C != 0 && g == 1) {
         tweede_denkstap();
         return;
@@ -498,9 +515,10 @@ void QuadraticWorker::solve_with_discriminant() {
 }
 
 void QuadraticWorker::write_approximations(double x1, double x2) {
-    sheet().my_textout(kApproximately + format_real(x1));
+    // Both with the chosen number of decimals, also where it ends in 0.
+    sheet().my_textout(kApproximately + format_decimals(x1, number_settings.decimals));
     write_or(kTwo, kTwo);
-    sheet().my_textout(kApproximately + format_real(x2));
+    sheet().my_textout(kApproximately + format_decimals(x2, number_settings.decimals));
     solution.roots = {x1, x2};
     solution.approximated = true;
     host().show_control(ControlRole::DecimalsGroup, true);

@@ -24,6 +24,7 @@ GameMode::GameMode(TwortelsherleidenForm& window, GamePanel& panel) : w_(window)
                      [this] { SpeedButton24Click(); });
     QObject::connect(p_.Timer1, &QTimer::timeout, &p_, [this] { Timer1Timer(); });
     QObject::connect(p_.button3, &QPushButton::clicked, &p_, [this] { w_.Button3Click(); });
+    QObject::connect(p_.SpeedButton25, &QToolButton::clicked, &p_, [this] { w_.help_click(); });
 }
 
 Caption GameMode::title() const {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "formula/font_map.h"
+#include "practice/common/glyphs.h"
 #include "practice/common/practice_texts.h"
 #include "practice/roots/game_rules.h"
 #include "practice/roots/roots_texts.h"
@@ -270,6 +271,16 @@ void GamePanel::create_side() {
     Gauge1->setTextVisible(false);
     Gauge1->setGeometry(kSideX, 622, kSideWidth, 22);
     set_bar_colour(clock_colour(0, 1));
+
+    // Help beside "Stop": the panel covers the window's own help button.
+    SpeedButton25 = new QToolButton(this);
+    SpeedButton25->setObjectName(QStringLiteral("SpeedButton25"));
+    SpeedButton25->setIcon(glyph_icon(Glyph::Help));
+    SpeedButton25->setIconSize(QSize(22, 22));
+    SpeedButton25->setToolTip(QStringLiteral("Help"));
+    SpeedButton25->setFocusPolicy(Qt::NoFocus);
+    SpeedButton25->setGeometry(896, 685, 30, 30);
+    translate(SpeedButton25, TextKind::HintOnly, practice_tags::kHelp);
 
     button3 = new QPushButton(QStringLiteral("Stop"), this);
     button3->setObjectName(QStringLiteral("button3"));

@@ -62,6 +62,7 @@ public:
     QLabel* Label16;             // correct
     QToolButton* SpeedButton24;  // "Volgende oefening"
     QPushButton* button3;        // "Stop"
+    QToolButton* SpeedButton25;  // help
     QGroupBox* GroupBox7;        // "Niveau"
     std::array<QRadioButton*, 3> level_buttons{};
     QGroupBox* GroupBox9;                          // "Tijdcontrole"

@@ -1,11 +1,12 @@
 #include "practice/roots/game_rules.h"
 
-#include "expr/eval_text.h"
 #include "practice/roots/roots_texts.h"
 #include "text/messages.h"
 #include "util/format.h"
 #include "util/integer_math.h"
+#include "util/number_settings.h"
 #include "util/random.h"
+#include "util/rational.h"
 
 namespace cifrala {
 
@@ -110,6 +111,53 @@ QString game_operator_text(int op) {
 
 namespace {
 
+// Decimals of a value that is not whole.
+constexpr int kValueDecimals = 3;
+constexpr qint64 kDecimalScale = 1000;
+
+// " = 7", " = 0,875" or " ≈ 0,242": exact when the decimals end in time.
+QString value_text(const GameValue& v) {
+    const bool exact = kDecimalScale % v.denominator == 0;
+    QString t = QString::number(static_cast<double>(v.numerator) / v.denominator, 'f',
+                                v.denominator == 1 ? 0 : kValueDecimals);
+    t.replace(QLatin1Char('.'), number_settings.decimal_separator);
+    t = strip_trailing_zeros(t);
+    return (exact ? QStringLiteral(" = ") : QStringLiteral(" ≈ ")) + t;
+}
+
+bool is_product(int op) {
+    return op == kTimes || op == kDivide;
+}
+
+Rational apply(Rational x, int op, Rational y) {
+    switch (op) {
+        case kPlus:
+            return x + y;
+        case kMinus:
+            return x - y;
+        case kTimes:
+            return x * y;
+        default:
+            return x / y;
+    }
+}
+
+}  // namespace
+
+std::optional<GameValue> game_value(int a, int op1, int b, int op2, int c) {
+    if (!valid_operator(op1) || !valid_operator(op2)) return std::nullopt;
+    // The numbers of the game are never 0, so no division is by zero.
+    if (a == 0 || b == 0 || c == 0) return std::nullopt;
+    // Multiplication and division before addition and subtraction, and
+    // otherwise from left to right.
+    const Rational r = !is_product(op1) && is_product(op2)
+                           ? apply(Rational(a), op1, apply(Rational(b), op2, Rational(c)))
+                           : apply(apply(Rational(a), op1, Rational(b)), op2, Rational(c));
+    return GameValue{r.n, r.d};
+}
+
+namespace {
+
 QString spaced(int op) {
     return QLatin1Char(' ') + game_operator_text(op) + QLatin1Char(' ');
 }
@@ -139,18 +187,20 @@ GameVerdict judge_game(const GameSum& s, int chosen1, int chosen2, bool timed_ou
         v.feedback = msg(kTimeUp) + nl + solution;
         return v;
     }
-    const QString expression = game_expression_text(s.a, chosen1, s.b, chosen2, s.c);
-    double value = 0;
-    const bool read = eval_text(expression, value);
-    v.value = value;
-    v.right = read && round_to_int(value) == s.d;
+    const QString shown = game_display_text(s.a, chosen1, s.b, chosen2, s.c);
+    const std::optional<GameValue> value = game_value(s.a, chosen1, s.b, chosen2, s.c);
+    if (!value) {
+        v.feedback = msg(kWrong) + nl + solution;
+        return v;
+    }
+    v.value = static_cast<double>(value->numerator) / static_cast<double>(value->denominator);
+    // Only an exactly equal result counts: 8 : 3 : 11 is not 0.
+    v.right = value->denominator == 1 && value->numerator == s.d;
     if (v.right) {
-        v.feedback = msg(kRight) + QLatin1Char(' ') + nl +
-                     game_display_text(s.a, chosen1, s.b, chosen2, s.c) + QStringLiteral(" = ") +
-                     int_to_text(s.d);
+        v.feedback =
+            msg(kRight) + QLatin1Char(' ') + nl + shown + QStringLiteral(" = ") + int_to_text(s.d);
     } else {
-        v.feedback = msg(kWrong) + nl + expression + QStringLiteral(" = ") + format_real(value) +
-                     nl + solution;
+        v.feedback = msg(kWrong) + nl + shown + value_text(*value) + nl + solution;
     }
     return v;
 }

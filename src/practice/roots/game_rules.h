@@ -30,12 +30,20 @@ GameSum draw_game_sum(int level);
 
 // What a place shows for an operator: "+", "-", "x", ":".
 QString game_operator_text(int op);
-// "7/7+3": the sum as the expression engine reads it.
+// "7/7+3": the sum as the expression engine reads it (for checks).
 QString game_expression_text(int a, int op1, int b, int op2, int c);
 // "7 : 7 + 3": the sum as the pupil reads it.
 QString game_display_text(int a, int op1, int b, int op2, int c);
 // "7 : 7 + 3 = 4".
 QString game_solution_text(const GameSum& sum);
+
+// The exact value of a ? b ? c as a reduced fraction (denominator > 0),
+// with multiplication and division first; nothing for an unknown operator.
+struct GameValue {
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+};
+std::optional<GameValue> game_value(int a, int op1, int b, int op2, int c);
 
 struct GameVerdict {
     bool right = false;
@@ -43,9 +51,10 @@ struct GameVerdict {
     double value = 0;  // the value of the pupil's sum
     QString feedback;  // what the feedback label shows, lines split by '\n'
 };
-// The pupil's operators judged: right when their sum's value, rounded to
-// the nearest whole number (halves to the even one), equals d. After a
-// time-out the solution is shown and the answer counts as wrong.
+// The pupil's operators judged: right only when their sum's exact value
+// equals d. A wrong answer shows the pupil's sum in the game's own symbols
+// with its value (" ≈ " and three decimals when these do not end it). After
+// a time-out the solution is shown and the answer counts as wrong.
 GameVerdict judge_game(const GameSum& sum, int chosen1, int chosen2, bool timed_out);
 
 // The clock: ticks of 100 milliseconds by level and choice (0 "Geen",

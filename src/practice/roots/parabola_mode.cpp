@@ -1,7 +1,5 @@
 #include "practice/roots/parabola_mode.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,30 +40,12 @@ constexpr QPoint kBesideWriting{30, 10};
 // The other cards: at the upper right of the window, clear of the working.
 constexpr int kCardRightMargin = 10;
 constexpr int kCardTop = 40;
+// Room between the last written line (the cursor stands at the start of
+// the next) and a card below it.
+constexpr int kBelowWriting = 6;
 constexpr int kFirstGraphStep = 9;                       // the card with the graph
 constexpr int kFirstGraphLow = 0, kFirstGraphHigh = 10;  // the engine's own range
 
-// Calls `left` when the watched field loses the keyboard to another control
-// of the window (not to a message box or another window).
-class FocusWatcher : public QObject {
-public:
-    FocusWatcher(QObject* parent, std::function<void(QLineEdit*)> left)
-        : QObject(parent), left_(std::move(left)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                reason == Qt::MouseFocusReason)
-                left_(static_cast<QLineEdit*>(watched));
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QLineEdit*)> left_;
-};
 
 }  // namespace
 
@@ -146,11 +126,13 @@ void ParabolaMode::create_own_function_panel() {
                                      kOwnFunctionGo, QRect(x + 4, 32, 56, 28),
                                      [this] { SpeedButton13Click(); });
     SpeedButton13->setEnabled(false);
-    auto* watcher = new FocusWatcher(Panel3, [this](QLineEdit* f) { field_left(f); });
+    // Why the go button waits: the field at fault is marked and the reason
+    // stands here; the pupil may leave a field at any time.
+    Label9 = make_reason_label(Panel3, QStringLiteral("Label9"), QRect(8, 66, 424, 24), 9);
+    own_fields_ = new OwnExerciseFields(SpeedButton13, Label9, Panel3);
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
-        QObject::connect(e, &QLineEdit::textChanged, Panel3, [this] { validate_own_fields(); });
+        own_fields_->add_field(e, true);
         QObject::connect(e, &QLineEdit::returnPressed, Panel3, [this] { SpeedButton13Click(); });
-        e->installEventFilter(watcher);
     }
     Panel3->hide();
     w_.add_mode_control(Panel3);
@@ -248,45 +230,25 @@ void ParabolaMode::after_step() {
 // --- the own function ---
 
 void ParabolaMode::show_own_function_panel() {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3})
-        e->clear();
-    SpeedButton13->setEnabled(false);
+    own_fields_->clear_fields();
     Panel3->show();
     Panel3->raise();
 }
 
 bool ParabolaMode::own_fields_valid() const {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
-        int v = 0;
-        if (e->text().trimmed().isEmpty() || !OwnExerciseFields::read_int(e, v)) return false;
-    }
-    return true;
-}
-
-void ParabolaMode::validate_own_fields() {
-    SpeedButton13->setEnabled(own_fields_valid());
-}
-
-bool ParabolaMode::field_left(QLineEdit* field) {
-    if (leaving_ || !Panel3->isVisibleTo(&w_)) return true;
-    const QString t = field->text().trimmed();
-    int v = 0;
-    int message = 0;
-    if (t == QLatin1String("-")) {
-        message = kLoneMinus;
-    } else if (!t.isEmpty() && !OwnExerciseFields::read_int(field, v)) {
-        message = kNotWhole;
-    }
-    if (message == 0) return true;
-    leaving_ = true;
-    show_message(msg(message));
-    field->setFocus();
-    leaving_ = false;
-    return false;
+    return own_fields_->validate();
 }
 
 void ParabolaMode::SpeedButton13Click() {
-    if (!own_fields_valid()) return;
+    if (!own_fields_->validate()) {
+        // Enter in a field: the reason of the waiting go button.
+        const OwnExerciseFields::Refusal r = own_fields_->refusal();
+        if (r.message != 0) {
+            show_message(msg(r.message));
+            if (r.field) r.field->setFocus();
+        }
+        return;
+    }
     int a = 0, b = 0, c = 0;
     OwnExerciseFields::read_int(Edit1, a);
     OwnExerciseFields::read_int(Edit2, b);
@@ -389,6 +351,11 @@ QVariantMap ParabolaMode::card_values() const {
         left_top = true;
     } else {
         at = w_.mapToGlobal(QPoint(w_.width() - kCardRightMargin, kCardTop));
+        // Clear of the lines written so far, where the card fits below them.
+        const Surface& s = w_.surface();
+        v.insert(QStringLiteral("clear_below"),
+                 w_.Image1->mapToGlobal(QPoint(0, s.cursor.y + kBelowWriting)).y());
+        v.insert(QStringLiteral("bottom_limit"), w_.Image1->mapToGlobal(QPoint(0, s.height())).y());
     }
     v.insert(left_top ? QStringLiteral("left") : QStringLiteral("right"), at.x());
     v.insert(QStringLiteral("top"), at.y());

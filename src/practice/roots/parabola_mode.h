@@ -20,6 +20,7 @@ class QToolButton;
 namespace cifrala {
 
 class FloatingPanel;
+class OwnExerciseFields;
 class TwortelsherleidenForm;
 
 class ParabolaMode : public RootsTopicMode<ParabolaWorker> {
@@ -39,10 +40,8 @@ public:
     // --- handlers ---
     void SpeedButton13Click();        // the own function's go button
     void question_mark_click(int k);  // SpeedButton6 .. SpeedButton11
-    // A field of the own function lost the keyboard; false when it does not
-    // hold a whole number (the message is shown, the field gets it back).
-    bool field_left(QLineEdit* field);
-    // The go button may be pressed: all three fields hold whole numbers.
+    // The go button may be pressed: all three fields hold whole numbers
+    // (validated as the pupil types; leaving a field is always allowed).
     bool own_fields_valid() const;
 
     // A question-mark button: 0 hidden, 1 shown (blue), 2 its point shown
@@ -60,6 +59,7 @@ public:
     QLineEdit* Edit2 = nullptr;                   // b
     QLineEdit* Edit3 = nullptr;                   // c
     QToolButton* SpeedButton13 = nullptr;         // go
+    QLabel* Label9 = nullptr;                     // why the go button waits
     std::array<QToolButton*, 6> value_buttons{};  // SpeedButton6 .. SpeedButton11
 
 private:
@@ -70,14 +70,13 @@ private:
     void show_question_marks(bool shown);
     void set_question_mark(int k, int state);
     void show_own_function_panel();
-    void validate_own_fields();
     void show_card();
     void after_step();
 
     std::array<int, 6> state_{};
     int revealing_ = -1;      // the value whose card is shown (-1: none)
     bool card_open_ = false;  // the explanation window belongs to this exercise
-    bool leaving_ = false;    // a field's message is being shown
+    OwnExerciseFields* own_fields_ = nullptr;
 };
 
 }  // namespace cifrala

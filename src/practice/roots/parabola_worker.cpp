@@ -1,5 +1,6 @@
 #include "practice/roots/parabola_worker.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "formula/surface.h"
@@ -26,6 +27,10 @@ constexpr int kColumns = 8;
 constexpr int kCellHalfHeight = 50;
 constexpr int kCellFont = 18;
 constexpr int kVertexColumn = 4;
+// Room between a number and the lines of its cell, and how small a number
+// may be written to keep it.
+constexpr int kCellPadding = 6;
+constexpr int kSmallestCellFont = 9;
 constexpr int kNotNegativeShift = 12;
 
 const QString kIs = QStringLiteral(" = ");
@@ -152,9 +157,9 @@ void ParabolaWorker::y_axis_step(int n) {
                 step = 5;  // the next press finds the vertex
                 break;
             }
-            s.my_textout(QStringLiteral("x ( "));
+            s.my_textout(QStringLiteral("x("));
             write_linear(s, e.a, e.b);
-            s.my_textout(QStringLiteral(" ) = 0"));
+            s.my_textout(QStringLiteral(") = 0"));
             line(kAfterMath);
             break;
         case 4:
@@ -224,8 +229,10 @@ void ParabolaWorker::x_axis_step(int n) {
             break;
         default:
             s.my_textout(QStringLiteral("x = ") + whole(e.r1));
-            s.my_textout(QStringLiteral("  ") + msg(kOr) + QStringLiteral("  "));
-            s.my_textout(QStringLiteral("x = ") + whole(e.r2));
+            if (e.r2 != e.r1) {  // a double root is written once
+                s.my_textout(QStringLiteral("  ") + msg(kOr) + QStringLiteral("  "));
+                s.my_textout(QStringLiteral("x = ") + whole(e.r2));
+            }
             line(kAfterMath);
             break;
     }
@@ -237,6 +244,14 @@ void ParabolaWorker::vertex_step() {
     if (e.b == 0) {
         vertex = ParabolaVertex{};
         remark(msg(kAxisIsYAxis));
+        line(kAfterMath);
+        return;
+    }
+    if (x_axis && e.r1 == e.r2) {
+        // One point on the x-axis: the vertex itself.
+        remark(msg(kVertexOnAxis));
+        s.my_textout(QStringLiteral("      x = "));
+        write_number(s, vertex.x(), true);
         line(kAfterMath);
         return;
     }
@@ -259,8 +274,26 @@ void ParabolaWorker::cell_number(int column, bool x_row, Rational v, const QColo
     const QColor old = s.font_colour();
     s.set_font_size(kCellFont);
     s.set_font_colour(colour);
+    // A wide number keeps clear of the cell's lines: written smaller when
+    // it must, and then in the middle of its cell.
+    const auto width = [&] {
+        s.measure_only = true;
+        s.cursor.x = 0;
+        write_number(s, v, true);
+        s.measure_only = false;
+        return s.cursor.x;
+    };
     const int shift = v.negative() ? 0 : kNotNegativeShift;
-    s.cursor.x = column_x(column) + 8 + shift;
+    int w = width();
+    int x = column_x(column) + 8 + shift;
+    if (8 + shift + w > kColumnWidth - kCellPadding) {
+        while (s.font_size() > kSmallestCellFont && w > kColumnWidth - 2 * kCellPadding) {
+            s.set_font_size(s.font_size() - 1);
+            w = width();
+        }
+        x = column_x(column) + std::max(kCellPadding, (kColumnWidth - w) / 2);
+    }
+    s.cursor.x = x;
     if (v.whole()) {
         s.cursor.y = table_line_y_ + (x_row ? -34 : 12);
     } else {

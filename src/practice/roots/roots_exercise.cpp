@@ -1,5 +1,6 @@
 #include "practice/roots/roots_exercise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "util/integer_math.h"
@@ -51,7 +52,14 @@ RootsExercise unreduced_mixed() {
         i = draw(2, 21);
     } while (!(i < p && p % i != 0));
     reduce_fraction(p, i);
-    const int m = draw(2, 6);
+    // The multiplier may not be the one the working brings back: with
+    // 9/2 times 2/2 the fraction 18/4 would be written again.
+    const RootFraction worked =
+        is_perfect_square(i) ? RootFraction{p, i} : square_denominator(p, i);
+    int m = 2;
+    do {
+        m = draw(2, 6);
+    } while (worked == RootFraction{p * m, i * m});
     return RootsExercise{6, p * m, i * m};
 }
 
@@ -94,6 +102,50 @@ SquarePart square_part(int n) {
     int square = 1, rest = 1;
     split_square(n, square, rest);
     return SquarePart{whole_root(square), rest};
+}
+
+RootFraction square_denominator(int P, int Q) {
+    RootFraction f{P * Q, Q * Q};
+    for (int d = Q; d >= 2; --d) {
+        while (f.P % (d * d) == 0 && f.Q % (d * d) == 0) {
+            f.P /= d * d;
+            f.Q /= d * d;
+        }
+    }
+    return f;
+}
+
+std::vector<int> squares_used(const RootsExercise& e) {
+    std::vector<int> out;
+    const auto add = [&out](int root) {
+        if (root > 1 && std::find(out.begin(), out.end(), root) == out.end()) out.push_back(root);
+    };
+    switch (e.kind) {
+        case 3:
+            add(whole_root(e.P));
+            add(whole_root(e.Q));
+            break;
+        case 5: {
+            // An odd number of decimals is made even first.
+            const bool odd = decimals_of(e.Q) % 2 == 1;
+            add(square_part(odd ? e.P * 10 : e.P).s);
+            add(whole_root(odd ? e.Q * 10 : e.Q));
+            break;
+        }
+        case 6: {
+            int p = e.P, q = e.Q;
+            reduce_fraction(p, q);
+            const RootFraction f =
+                is_perfect_square(q) ? RootFraction{p, q} : square_denominator(p, q);
+            add(square_part(f.P).s);
+            add(whole_root(f.Q));
+            break;
+        }
+        default:
+            add(square_part(e.P).s);
+            break;
+    }
+    return out;
 }
 
 std::vector<int> prime_factors(int n) {

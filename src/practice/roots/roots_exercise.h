@@ -33,6 +33,19 @@ bool is_perfect_square(int n);
 // The root of a perfect square (the truncated root otherwise).
 int whole_root(int n);
 
+// P/Q (in lowest terms, Q not a square) with a square denominator: times
+// Q over Q, then every square both have in common divided out.
+struct RootFraction {
+    int P = 1;
+    int Q = 1;
+    bool operator==(const RootFraction&) const = default;
+};
+RootFraction square_denominator(int P, int Q);
+
+// The roots of the squares the working of the exercise uses (the largest
+// square in a radicand, the roots of a square numerator and denominator).
+std::vector<int> squares_used(const RootsExercise& e);
+
 // The prime factors of n > 1 in ascending order, each as often as it occurs.
 std::vector<int> prime_factors(int n);
 // A prime with its exponent.

@@ -18,14 +18,13 @@ constexpr int kXAxisCrossings = 2013;  // solve f(x) = 0
 constexpr int kMakeLeadingOne = 2014;  // the x² term gets coefficient 1
 constexpr int kTimesMinusOne = 2015;   // a = -1
 constexpr int kDivideBy = 2016;        // divide every term by a
-constexpr int kLoneMinus = 2017;       // a field holds only "-"
-constexpr int kNotWhole = 2018;        // a field holds no whole number
 constexpr int kRefused = 223;          // the first line of a refusal
 constexpr int kWriteAsProduct = 1853;  // c = 0: x outside the brackets, a product
 constexpr int kProductAndSum = 5277;   // two numbers with product #, sum ...
 constexpr int kTheNumbersAre = 5278;   // the numbers are # and ...
 constexpr int kOr = -57;               // "of"
-constexpr int kZeroA = 5400;           // a = 0 is no parabola
+constexpr int kZeroA = 4725;           // a = 0 is no parabola
+constexpr int kVertexOnAxis = 4726;    // one point on the x-axis: the vertex
 constexpr int kTooLarge = 5401;        // the table values would not fit
 }  // namespace parabola_messages
 

@@ -42,7 +42,12 @@ void RootsMode::begin(const RootsExercise& e) {
     w_.show_step_button();
     w_.GroupBox2->show();
     if (program_options.show_theory_windows && w_.isVisible()) {
-        explanation_window()->show_for(&w_, [] { return QVariantMap{}; });
+        explanation_window()->show_for(&w_, [this] {
+            QVariantList squares;
+            for (int root : squares_used(worker_.exercise))
+                squares << root;
+            return QVariantMap{{QStringLiteral("squares"), squares}};
+        });
         // The keys stay with the exercise.
         w_.activateWindow();
     }

@@ -154,12 +154,18 @@ void RootsWorker::end() {
 
 void RootsWorker::whole_number_step(int n) {
     if (n == 0) {
-        factor_help(P);
-        next_line();
         if (square_part(P).s == 1) {
+            // The hint says what the sheet says; the factorization stays
+            // above it.
+            hint(kSimplest);
+            factor_help(P);
+            next_line();
             piece([&] { sheet_.my_textout(msg(kSimplest)); });
             finish(0);
+            return;
         }
+        factor_help(P);
+        next_line();
         return;
     }
     if (primes()) {
@@ -305,35 +311,48 @@ void RootsWorker::decimal_step(int n) {
         piece(
             [&] {
                 breuk_met_wortels(sheet_, coefficient_root_term(sr.s, sr.r), plain_term(c));
-                if (!lowest) sheet_.my_textout(kIs);
+                if (!lowest || mixed_follows(sr.s, c, sr.r)) sheet_.my_textout(kIs);
             },
             true);
-        if (lowest) end();
+        if (lowest) {
+            if (mixed_follows(sr.s, c, sr.r)) mixed_value(sr.s, c);
+            end();
+        }
         return;
     }
     const int g = gcd(sr.s, c);
-    const int top = sr.s / g;
-    const int bottom = c / g;
-    const bool mixed = bottom > 1 && bottom < top;
+    final_value(sr.s / g, c / g, sr.r);
+    end();
+}
+
+// --- the final form, the same at every level ---
+
+bool RootsWorker::mixed_follows(int top, int bottom, int r) {
+    return r == 1 && bottom > 1 && bottom < top;
+}
+
+void RootsWorker::mixed_value(int top, int bottom) {
+    piece([&] { sheet_.breuk_abc(top / bottom, top % bottom, bottom); }, true);
+}
+
+// top/bottom (in lowest terms) times the root of r: a whole number, or a
+// fraction before the root. A number without a root that is an improper
+// fraction is also written as a mixed number; before a root the fraction
+// stays improper, as "1 1/2 V2" would read as 1 + 1/2 V2.
+void RootsWorker::final_value(int top, int bottom, int r) {
+    const bool mixed = mixed_follows(top, bottom, r);
     piece(
         [&] {
             if (bottom == 1) {
-                coefficient_root(sheet_, top, sr.r);
+                coefficient_root(sheet_, top, r);
                 return;
             }
             sheet_.breuk(top, bottom);
-            if (sr.r != 1) wortel_uit_txt(sheet_, int_text(sr.r));
+            if (r != 1) wortel_uit_txt(sheet_, int_text(r));
             if (mixed) sheet_.my_textout(kIs);
         },
         true);
-    if (mixed)
-        piece(
-            [&] {
-                sheet_.breuk_abc(top / bottom, top % bottom, bottom);
-                if (sr.r != 1) wortel_uit_txt(sheet_, int_text(sr.r));
-            },
-            true);
-    end();
+    if (mixed) mixed_value(top, bottom);
 }
 
 // --- kind 6: the mixed number of a fraction not in lowest terms ---
@@ -353,16 +372,9 @@ void RootsWorker::unreduced_step(int n) {
     }
     if (n == 1) {
         if (!is_perfect_square(Q)) {
-            // Times Q over Q, then every square both have in common out.
-            const int old_q = Q;
-            P *= Q;
-            Q *= Q;
-            for (int d = old_q; d >= 2; --d) {
-                while (P % (d * d) == 0 && Q % (d * d) == 0) {
-                    P /= d * d;
-                    Q /= d * d;
-                }
-            }
+            const RootFraction f = square_denominator(P, Q);
+            P = f.P;
+            Q = f.Q;
             piece([&] { wortel_uit_breuk(sheet_, P, Q); }, true);
             seq_.pause(kPauseNewFraction);
             seq_.then([this] { piece([&] { sheet_.my_textout(kIs); }); });
@@ -401,12 +413,7 @@ void RootsWorker::unreduced_step(int n) {
             true);
         return;
     }
-    piece(
-        [&] {
-            sheet_.breuk(sr.s, c);
-            if (sr.r != 1) wortel_uit_txt(sheet_, int_text(sr.r));
-        },
-        true);
+    final_value(sr.s, c, sr.r);
     end();
 }
 

@@ -58,6 +58,12 @@ private:
     void factor_help(int n);
     void end();
     bool primes();
+    // The value the exercise ends with: top/bottom times the root of r.
+    void final_value(int top, int bottom, int r);
+    // A value without a root that is an improper fraction ends as a mixed
+    // number too.
+    static bool mixed_follows(int top, int bottom, int r);
+    void mixed_value(int top, int bottom);
 
     Surface& sheet_;
     Surface& area_;

@@ -1,6 +1,8 @@
 // Grid steps and tick labels: decimal, in multiples of pi and exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "../drawing_checks.h"
@@ -164,6 +166,34 @@ TEST_F(Axes, LabelsStayOnTheSurfaceForAnyWindow) {
         EXPECT_TRUE(texts_off_surface(s.display(), s.width(), s.height()).empty()) << i;
         EXPECT_LT(s.display().texts().size(), 200u);
     }
+}
+
+// With steps too fine for their labels, every k-th major tick is labelled,
+// at an even step; none goes into the area kept clear.
+TEST_F(Axes, CrowdedLabelsAreThinnedEvenlyAndKeepClearOfTheButtons) {
+    Surface s(400, 400);
+    Figure f;
+    f.axes[0].lo = -103;
+    f.axes[0].hi = -95;
+    f.axes[0].major = f.axes[0].minor = 1;
+    f.axes[1].lo = -9900;
+    f.axes[1].hi = 100;
+    f.axes[1].major = f.axes[1].minor = 100;
+    f.labels_keep_clear = QRect(370, 0, 30, 80);
+    fit_window(f, 400, 400);
+    add_point(f, 1, QStringLiteral("P"), -99, -9810);
+    draw_figure(f, s);
+    std::vector<double> values;
+    for (const DrawnText& t : s.display().texts()) {
+        EXPECT_FALSE(t.rect.intersects(f.labels_keep_clear)) << t.text.toStdString();
+        bool number = false;
+        const double v = QString(t.text).replace(',', '.').toDouble(&number);
+        if (number && std::fmod(v, 100) == 0 && v <= -200) values.push_back(v);  // the y labels
+    }
+    std::sort(values.begin(), values.end());
+    ASSERT_GE(values.size(), 3u);
+    for (size_t i = 2; i < values.size(); ++i)
+        EXPECT_EQ(values[i] - values[i - 1], values[1] - values[0]) << "uneven steps";
 }
 
 }  // namespace

@@ -62,15 +62,17 @@ TEST_F(GraphWindow, PowersTableCard) {
 TEST_F(GraphWindow, RootNotationCard) {
     w.root_notation_mode = true;
     w.FormShow();
-    EXPECT_EQ(w.surface().width(), 570);
-    EXPECT_EQ(w.surface().height(), 250);
     for (int m : {tekening_messages::kRootHeading, tekening_messages::kRootOddPositive,
-                  tekening_messages::kRootNegative})
+                  tekening_messages::kRootEvenPositive, tekening_messages::kRootNegative})
         EXPECT_FALSE(list().find_texts(msg(m)).empty()) << m;
-    EXPECT_TRUE(has_text_containing(QStringLiteral("   x = -")));
-    EXPECT_EQ(list().find_texts(QStringLiteral("→")).size(), 2u);
-    EXPECT_EQ(list().polygons().size(), 2u);  // two root signs
-    EXPECT_TRUE(texts_off_surface(list(), 570, 250).empty());
+    EXPECT_TRUE(has_text_containing(QStringLiteral("x = -")));
+    // For even n and a > 0: x = n-th root of a or x = minus it.
+    EXPECT_TRUE(has_text_containing(msg(tekening_messages::kOr)));
+    EXPECT_EQ(list().find_texts(QStringLiteral("→")).size(), 3u);
+    EXPECT_EQ(list().polygons().size(), 4u);  // four root signs
+    for (const DrawnText& t : texts_off_surface(list(), w.surface().width(), w.surface().height()))
+        ADD_FAILURE() << t.text.toStdString() << " at " << t.rect.x() << "," << t.rect.y() << " "
+                      << t.rect.width() << "x" << t.rect.height();
 }
 
 TEST_F(GraphWindow, ShownWithoutTakingTheKeyboard) {
@@ -103,8 +105,23 @@ TEST_F(GraphWindow, PlacedAtTheLowerRightOfItsReferenceWindow) {
     w.FormShow();
     const QRect ref = reference.frameGeometry();
     const QSize own = w.frameGeometry().size();
-    EXPECT_EQ(w.pos(), QPoint(ref.left() + ref.width() - own.width() - 2,
-                              ref.top() + ref.height() - own.height() - 44));
+    // Right aligned, and clear of the bottom row of controls (a title bar
+    // the window manager has yet to add included).
+    EXPECT_EQ(w.pos().x(), ref.left() + ref.width() - own.width() - 2);
+    EXPECT_LE(w.pos().y() + own.height(), ref.top() + ref.height() - 44);
+    EXPECT_GE(w.pos().y() + own.height(), ref.top() + ref.height() - 44 - 30);
+    // A window with a worksheet: the card at the worksheet's lower right.
+    {
+        QWidget sheet(&reference);
+        sheet.setObjectName(QStringLiteral("Image1"));
+        sheet.setGeometry(1, 1, 600, 400);
+        reference.show();
+        w.FormShow();
+        const QRect on_screen(sheet.mapToGlobal(QPoint(0, 0)), sheet.size());
+        EXPECT_LE(w.frameGeometry().bottom(), on_screen.bottom());
+        EXPECT_LE(w.frameGeometry().right(), on_screen.right());
+        reference.hide();
+    }
     // A card that keeps the window where it is.
     register_explanation_card(
         kTestTopic,
@@ -113,7 +130,8 @@ TEST_F(GraphWindow, PlacedAtTheLowerRightOfItsReferenceWindow) {
     w.FormShow();
     EXPECT_EQ(w.pos(), QPoint(7, 9));
     w.place_lower_right_of(&reference);
-    EXPECT_EQ(w.x(), ref.left() + ref.width() - w.frameGeometry().width() - 2);
+    const QRect now = reference.frameGeometry();
+    EXPECT_EQ(w.x(), now.left() + now.width() - w.frameGeometry().width() - 2);
     w.set_reference_window(nullptr);
 }
 

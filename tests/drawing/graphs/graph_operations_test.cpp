@@ -270,6 +270,24 @@ TEST_F(Graphs, RootsWindowParabolaWithItsValuesAtTheWholeNumbers) {
     }
 }
 
+// An own parabola with large values (x² + 198x - 9, values near -9800)
+// keeps a readable grid: a few dozen lines at most, not hundreds.
+TEST_F(Graphs, RootsWindowParabolaWithLargeValuesHasAReadableGrid) {
+    RootsParabolaGraph e{1, 198, -9};
+    e.x_top = -99;
+    e.x_min = -103;
+    e.x_max = -95;
+    const GraphDrawing g = roots_parabola_graph(e, QSize(400, 600));
+    const FigureAxis& y = g.figure.axes[1];
+    EXPECT_LE((y.hi - y.lo) / y.major, 25.0);
+    // The small values of the exercises keep the grid of 10 or less.
+    RootsParabolaGraph small{1, -2, -3};
+    small.x_top = 1;
+    small.x_min = -3;
+    small.x_max = 5;
+    EXPECT_LE(roots_parabola_graph(small, QSize(400, 600)).figure.axes[1].major, 10.0);
+}
+
 TEST_F(Graphs, SinusoidOfAnEquationWithItsSolutions) {
     for (int i = 0; i < kExercises; ++i) {
         SinusoidEquationGraph e{static_cast<double>(pick(1, 3)),

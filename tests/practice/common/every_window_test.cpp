@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 
 #include "practice/common/floating_panel.h"
 #include "practice/common/window_cases.h"
@@ -146,6 +147,23 @@ TEST_F(EveryWindow, StopClosesWithResultOne) {
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(w->result(), 1);
     }
+}
+
+// A window made smaller than its design keeps every control in reach: it
+// does not shrink below the designed client area.
+TEST_F(EveryWindow, NoWindowShrinksBelowItsDesign) {
+    std::set<QString> seen;
+    for (const WindowCase& c : cases) {
+        auto w = open(c);
+        if (!seen.insert(w->objectName()).second) continue;
+        SCOPED_TRACE(c.label());
+        w->resize(800, 600);
+        QApplication::processEvents();
+        EXPECT_GE(w->width(), 1016);
+        EXPECT_GE(w->height(), 720);
+        EXPECT_TRUE(w->rect().contains(w->Button3->geometry()));
+    }
+    EXPECT_GT(seen.size(), 5u);
 }
 
 // What the translation layer or the message lookup writes where a text is

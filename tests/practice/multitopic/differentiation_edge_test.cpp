@@ -55,6 +55,18 @@ TEST(PowerRule, OnlyExpertHasTheQuotientVariant) {
     EXPECT_LT(quotients[2], 140);
 }
 
+// "Sinusoïden": sine and cosine, never the tangent.
+TEST(ChainRule, SinusoidsAreSinesAndCosines) {
+    std::set<int> kinds;
+    for (int level = 0; level <= 2; ++level) {
+        for (quint32 seed = 1; seed <= 200; ++seed) {
+            seed_random(seed);
+            kinds.insert(generate_chain(5, level).n);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1}));
+}
+
 class Edges : public MultiTopicTest {};
 
 TEST_F(Edges, AfterDifferentiatingNoExponentIsZero) {

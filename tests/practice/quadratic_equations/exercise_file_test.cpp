@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "practice/quadratic_equations/exercise_file.h"
 #include "support/message_recorder.h"
@@ -33,8 +34,8 @@ protected:
 };
 
 TEST_F(ExerciseFile, AGoodFileStaysOpenAtItsFirstTriple) {
-    const QString path = lines(
-        "good.txt", {". a comment", "1", "-5", "6", "2", "3/4", "-", ".x", "1 + 2", " - 7 ", "4"});
+    const QString path = lines("good.txt", {". a comment", "1", "-5", "6", "2", "3/4*4", "-", ".x",
+                                            "1 + 2", " - 7 ", "4"});
     const ExerciseFileCheck c = check_number_file(path);
     EXPECT_EQ(c.result, kOk);
     EXPECT_EQ(c.lines, 9);
@@ -46,7 +47,7 @@ TEST_F(ExerciseFile, AGoodFileStaysOpenAtItsFirstTriple) {
     EXPECT_EQ(C, 6);
     EXPECT_EQ(read_number_triple(A, B, C), 0);
     EXPECT_EQ(A, 2);
-    EXPECT_EQ(B, 1);  // 3/4 to the nearest whole number
+    EXPECT_EQ(B, 3);  // a calculation with a whole value
     EXPECT_EQ(C, 0);  // a lone "-"
     EXPECT_EQ(read_number_triple(A, B, C), 0);
     EXPECT_EQ(A, 3);
@@ -89,9 +90,8 @@ TEST_F(ExerciseFile, ATripleWithAZeroLeadingCoefficientIsRefused) {
         check_number_file(lines("linear.txt", {"1", "2", "1", "0", "4", "5"}));
     EXPECT_EQ(c.result, kNotQuadratic);
     EXPECT_EQ(c.exercise, 2);
-    // "-" is 0 as well, and so is a fraction that rounds to it.
+    // "-" is 0 as well.
     EXPECT_EQ(check_number_file(lines("dash.txt", {"-", "2", "1"})).result, kNotQuadratic);
-    EXPECT_EQ(check_number_file(lines("small.txt", {"1/3", "2", "1"})).result, kNotQuadratic);
 }
 
 TEST_F(ExerciseFile, ValuesTooLargeForTheArithmeticAreRefused) {
@@ -146,17 +146,47 @@ TEST_F(ExerciseFile, AReaderMeetsALineThatIsNoNumber) {
 
 TEST(ValueLine, ReadsAsTheFileReaderDoes) {
     long long v = 0;
-    EXPECT_TRUE(read_value_line(QStringLiteral(" 1 2 "), v));
+    double read = 0;
+    EXPECT_EQ(read_value_line(QStringLiteral(" 1 2 "), v), ValueLine::Whole);
     EXPECT_EQ(v, 12);
-    EXPECT_TRUE(read_value_line(QStringLiteral("-"), v));
+    EXPECT_EQ(read_value_line(QStringLiteral("-"), v), ValueLine::Whole);
     EXPECT_EQ(v, 0);
-    EXPECT_TRUE(read_value_line(QStringLiteral("2,6"), v));
+    EXPECT_EQ(read_value_line(QStringLiteral("-14/2"), v), ValueLine::Whole);
+    EXPECT_EQ(v, -7);
+    EXPECT_EQ(read_value_line(QStringLiteral("3/7*7"), v), ValueLine::Whole);
     EXPECT_EQ(v, 3);
-    EXPECT_TRUE(read_value_line(QStringLiteral("-7/2"), v));
-    EXPECT_EQ(v, -4);  // ties to even
-    EXPECT_FALSE(read_value_line(QString(), v));
-    EXPECT_FALSE(read_value_line(QStringLiteral("1/0"), v));
-    EXPECT_FALSE(read_value_line(QStringLiteral("x"), v));
+    EXPECT_EQ(read_value_line(QString(), v), ValueLine::NoNumber);
+    EXPECT_EQ(read_value_line(QStringLiteral("1/0"), v), ValueLine::NoNumber);
+    EXPECT_EQ(read_value_line(QStringLiteral("x"), v), ValueLine::NoNumber);
+    // Nothing is rounded: not 2, 4, -2 or 16.
+    for (const char* t : {"2.5", "2,6", "3.5", "7/2", "-5/2", "1e6", "1/3"}) {
+        EXPECT_EQ(read_value_line(QString::fromLatin1(t), v, &read), ValueLine::NotWhole) << t;
+        EXPECT_NE(read, std::nearbyint(read)) << t;
+    }
+}
+
+// Empty lines may end a file; before a value they are refused where they are.
+TEST_F(ExerciseFile, EmptyLinesMayOnlyEndTheFile) {
+    const ExerciseFileCheck c = check_number_file(lines("tail.txt", {"1", "2", "3", "", "  "}));
+    EXPECT_EQ(c.result, kOk);
+    EXPECT_EQ(c.lines, 3);
+    int A = 0, B = 0, C = 0;
+    EXPECT_EQ(read_number_triple(A, B, C), 0);
+    EXPECT_EQ(read_number_triple(A, B, C), -2);
+    const ExerciseFileCheck gap = check_number_file(lines("gap.txt", {". x", "1", "", "2", "3"}));
+    EXPECT_EQ(gap.result, kNotAnExpression);
+    EXPECT_EQ(gap.lines, 2);
+    EXPECT_EQ(gap.file_line, 3);
+}
+
+TEST_F(ExerciseFile, ANonWholeValueIsRefusedWithItsLineAndValue) {
+    const ExerciseFileCheck c =
+        check_number_file(lines("half.txt", {"1", "2", "3", ".c", "2", " 7/2 ", "1"}));
+    EXPECT_EQ(c.result, kNotWhole);
+    EXPECT_EQ(c.file_line, 6);
+    EXPECT_EQ(c.text, QStringLiteral("7/2"));
+    EXPECT_EQ(c.value, 3.5);
+    EXPECT_FALSE(read_file_is_open());
 }
 
 }  // namespace

@@ -191,12 +191,11 @@ TEST(Generation, WithTheAbcFormulaTheLeadingCoefficientIsASquare) {
             long long r = 0;
             none = none || D < 0;
             irrational = irrational || (D > 0 && !perfect_square(D, r));
-            if (level == 0) EXPECT_GE(D, 0) << "the simple level draws squares";
+            // "Eenvoudig" keeps a = 1, as its help says.
+            if (level == 0) EXPECT_EQ(e.A, 1);
         }
-        if (level > 0) {
-            EXPECT_TRUE(none);
-            EXPECT_TRUE(irrational);
-        }
+        EXPECT_TRUE(none);
+        EXPECT_TRUE(irrational);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "text/file_dialogs.h"
 #include "text/program_dir.h"
 #include "text/textfile.h"
+#include "util/number_settings.h"
 
 namespace cifrala {
 namespace {
@@ -41,7 +42,9 @@ protected:
         set_file_dialog_handler(previous);
         EXPECT_EQ(asked.kind, FileDialogRequest::Open);
         EXPECT_TRUE(asked.filter.contains(QStringLiteral("*.txt")));
-        EXPECT_EQ(asked.directory, program_dir());
+        // The pupil's own files, not the program's data files.
+        EXPECT_EQ(asked.directory, documents_folder());
+        EXPECT_NE(asked.directory, program_dir());
     }
     // The window still works: a new exercise can be worked to its end.
     void expect_usable() {
@@ -100,6 +103,8 @@ TEST_F(QuadraticFileMode, RefusedFilesLeaveTheWindowAsItWas) {
         {QStringLiteral("linear.txt"), "0\r\n2\r\n3\r\n", kNotQuadratic},
         {QStringLiteral("long.txt"), "1\r\n" + QByteArray(100000, '9') + "\r\n3\r\n", kNotANumber},
         {QStringLiteral("big.txt"), "1\r\n2\r\n10^12\r\n", kTooLarge},
+        {QStringLiteral("half.txt"), "2.5\r\n2\r\n3\r\n", kNotWhole},
+        {QStringLiteral("gap.txt"), "1\r\n\r\n2\r\n3\r\n", kNotANumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -108,6 +113,7 @@ TEST_F(QuadraticFileMode, RefusedFilesLeaveTheWindowAsItWas) {
         messages.clear();
         open(plant(c.name, c.bytes));
         ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+        msg_param1 = QStringLiteral("1");
         EXPECT_TRUE(messages.texts().front().startsWith(msg(c.message)))
             << messages.texts().front().toStdString();
         EXPECT_FALSE(w.file_mode());
@@ -131,6 +137,43 @@ TEST_F(QuadraticFileMode, TheLineNumberOfANonNumberIsInTheMessage) {
     open(lines("third.txt", {"1", "2", "x + 1", "4"}));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.texts().front(), msg(kNotANumber) + QStringLiteral(" 3"));
+}
+
+// A coefficient is never changed: a value that is not whole is refused with
+// the line it stands on (comments counted) and the value it was read as.
+TEST_F(QuadraticFileMode, ANonWholeValueIsRefusedWithItsLine) {
+    number_settings.decimal_separator = QLatin1Char(',');
+    for (const auto& [text, value] : std::vector<std::pair<QString, QString>>{
+             {"3.5", "3,5"}, {"7/2", "3,5"}, {"-5/2", "-2,5"}, {"1e6", "16,31"}}) {
+        SCOPED_TRACE(text.toStdString());
+        messages.clear();
+        open(lines("frac.txt", {"1", "2", "3", ". a comment", "1", text, "4"}));
+        ASSERT_EQ(messages.count(), 1);
+        msg_param1 = QStringLiteral("6");
+        EXPECT_EQ(messages.texts().front(), msg(kNotWhole) + " " + text + " = " + value);
+        EXPECT_FALSE(w.file_mode());
+    }
+    number_settings.decimal_separator = QLatin1Char('.');
+}
+
+// As editors save files: with empty lines at the end, or with the UTF-8
+// byte-order mark in front.
+TEST_F(QuadraticFileMode, EmptyLinesAtTheEndAndAByteOrderMarkAreAccepted) {
+    open(lines("tail.txt", {"1", "2", "1", "2", "3", "1", "", " ", ""}));
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(w.file_mode());
+    EXPECT_EQ(w.file_exercises(), 2);
+    w.Button1Click();
+    EXPECT_EQ(equation(), compact(QStringLiteral("2x^2 + 3x + 1 = 0")));
+    w.Button1Click();  // the empty lines are no third exercise
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_FALSE(w.file_mode());
+    messages.clear();
+    open(plant("bom.txt",
+               "\xEF\xBB\xBF"
+               "4\r\n-\r\n-1\r\n"));
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(equation(), compact(QStringLiteral("4x^2 - 1 = 0")));
 }
 
 TEST_F(QuadraticFileMode, OpeningASecondFileClosesTheFirst) {

@@ -125,13 +125,23 @@ TEST_F(QuadraticWindow, PureQuadratics) {
     EXPECT_FALSE(w.GroupBox3->isVisibleTo(&w));
 }
 
-TEST_F(QuadraticWindow, AProductThatExpandsToXSquaredIsZeroHasZeroTwice) {
+// x^2 = 0 has one root, written once, whether it is given or expanded.
+TEST_F(QuadraticWindow, XSquaredIsZeroHasTheDoubleRootZeroOnce) {
     begin_product(1, 1, 1, -1, -1);
     EXPECT_EQ(equation(), compact(QStringLiteral("(x + 1)(x - 1) = -1")));
     EXPECT_EQ(hint(), msg(kProductFirst));
     work_to_end();
-    EXPECT_EQ(sheet().last(),
-              compact(QStringLiteral("x = 0")) + word_or() + compact(QStringLiteral("x = 0")));
+    EXPECT_EQ(sheet().last(), compact(QStringLiteral("x = 0")));
+    for (int a : {1, -3, 5}) {
+        SCOPED_TRACE(a);
+        begin(a, 0, 0);
+        work_to_end();
+        EXPECT_FALSE(sheet_text().contains(compact(QStringLiteral("x(x)"))))
+            << sheet_text().toStdString();
+        EXPECT_EQ(sheet().last(), compact(QStringLiteral("x = 0")));
+        EXPECT_EQ(sheet_text().count(compact(QStringLiteral("x = 0"))), 1);
+        EXPECT_EQ(w.worker().solution.roots, std::vector<double>{0.0});
+    }
 }
 
 TEST_F(QuadraticWindow, TheFormsWithAProductThatIsZeroAndASquare) {
@@ -312,6 +322,15 @@ TEST_F(QuadraticWindow, ApproximationsFollowTheDecimals) {
         w.ComboBox1Change();
         EXPECT_EQ(number_settings.decimals, d);
         check_solution(*this, w, QStringLiteral("3x^2 + 2x - 7 with %1 decimals").arg(d));
+        // Both approximations with d decimals, a last 0 included.
+        const QStringList parts = sheet().last().split(QStringLiteral("≈"));
+        ASSERT_EQ(parts.size(), 3) << sheet().last().toStdString();
+        static const QRegularExpression leading_number(QStringLiteral("^\\s*-?\\d+([.,]\\d+)?"));
+        for (int k = 1; k <= 2; ++k) {
+            const QString number = leading_number.match(parts[k]).captured(0).trimmed();
+            const qsizetype sep = number.indexOf(number_settings.decimal_separator);
+            EXPECT_EQ(sep < 0 ? 0 : number.size() - sep - 1, d) << number.toStdString();
+        }
     }
 }
 
@@ -324,6 +343,15 @@ TEST_F(QuadraticWindow, LargeCoefficientsFromAFileAreSolved) {
         begin(A, B, C);
         work_to_end();
         check_solution(*this, w, QStringLiteral("%1 %2 %3").arg(A).arg(B).arg(C));
+        // Long lines go on over the next line: nothing past the edge, and
+        // no text of a line written smaller than the sheet's own size.
+        const Surface& s = w.surface();
+        for (const DrawnText& t : s.display().texts()) {
+            EXPECT_LE(t.rect.right(), s.width()) << t.text.toStdString();
+            if (t.text.contains(QLatin1Char('=')) || t.text.contains(QStringLiteral("≈"))) {
+                EXPECT_EQ(t.point_size, s.font_size()) << t.text.toStdString();
+            }
+        }
     }
 }
 
@@ -352,10 +380,10 @@ namespace {
 
 class QuadraticPanel : public testing::QuadraticFixture {};
 
-TEST_F(QuadraticPanel, ALongListingIsWrittenSmallerUntilItFits) {
-    for (auto [B, C] :
-         std::vector<std::pair<int, int>>{{16, 63}, {1, -720720}, {2000, 720720}, {0, 0}}) {
-        if (C == 0) continue;
+// A long listing is written smaller, but never unreadably small: what does
+// not fit then is summed up in one line, and the closing red lines stay.
+TEST_F(QuadraticPanel, ALongListingIsWrittenSmallerOrSummedUp) {
+    for (auto [B, C] : std::vector<std::pair<int, int>>{{16, 63}, {1, -720720}, {2000, 720720}}) {
         SCOPED_TRACE(C);
         begin(1, B, C);
         work_to_end();
@@ -363,15 +391,19 @@ TEST_F(QuadraticPanel, ALongListingIsWrittenSmallerUntilItFits) {
         const Surface& p = w.Image4->surface();
         const auto texts = p.display().texts();
         ASSERT_FALSE(texts.empty());
-        int size = texts.front().point_size;
+        const int size = texts.front().point_size;
+        EXPECT_GE(size, kFactorPanelSmallestFont);
+        EXPECT_LE(size, kFactorPanelFontSize);
+        bool summed = false, red = false;
         for (const DrawnText& t : texts) {
             EXPECT_EQ(t.point_size, size);
-            if (size > kFactorPanelSmallestFont) {
-                EXPECT_LE(t.rect.right(), p.width()) << t.text.toStdString();
-                EXPECT_LE(t.rect.bottom(), p.height()) << t.text.toStdString();
-            }
+            EXPECT_LE(t.rect.right(), p.width()) << t.text.toStdString();
+            EXPECT_LE(t.rect.bottom(), p.height()) << t.text.toStdString();
+            summed = summed || t.text.contains(msg(kPairsLeftOut));
+            red = red || t.colour == QColor(Qt::red);
         }
-        EXPECT_LE(size, kFactorPanelFontSize);
+        EXPECT_TRUE(red);
+        EXPECT_EQ(summed, C == -720720 || C == 720720) << size;
     }
 }
 

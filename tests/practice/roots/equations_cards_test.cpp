@@ -183,7 +183,7 @@ TEST_F(EquationCards, QuadraticShowsItsCards) {
     work(worker);
     ASSERT_FALSE(rec.shown_values.empty());
     EXPECT_EQ(messages_of(61, rec.shown_values.back()), std::vector<int>{5422});
-    EXPECT_TRUE(sheet().contains("x ( x - 5 ) = 0"));
+    EXPECT_TRUE(sheet().contains("x(x - 5) = 0"));
 }
 
 TEST_F(EquationCards, EveryCardFitsItsFrameAndShowsItsTexts) {

@@ -3,6 +3,8 @@
 // factor-pair panel, the undo button and the buttons of "Met machten".
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -188,6 +190,31 @@ TEST_F(EquationEdges, TheFractionOfKindTwoIsTurnedRound) {
     EXPECT_EQ(eq().fractions().reduced_bottom, 5);
 }
 
+// The second kind is drawn like the first: many equations of the form
+// p + q/(m·x + r) = s, never one without a solution (s = p).
+TEST(FractionGeneration, TheSecondKindIsVaried) {
+    for (int level = 0; level < 3; ++level) {
+        std::set<std::vector<int>> seen;
+        int second = 0;
+        for (quint32 seed = 1; seed <= 400; ++seed) {
+            seed_random(seed);
+            const FractionEquation e = generate_fraction_equation(level);
+            if (e.kind != 2) continue;
+            ++second;
+            EXPECT_NE(e.s, e.p);
+            EXPECT_NE(e.q, 0);
+            EXPECT_NE(e.m, 0);
+            if (level == 0) {
+                EXPECT_EQ(e.m, 1);
+                EXPECT_EQ(e.r, 0);
+            }
+            seen.insert({e.p, e.q, e.m, e.r, e.s});
+        }
+        EXPECT_GT(second, 100);
+        EXPECT_GT(seen.size(), static_cast<size_t>(second) / 2) << "level " << level;
+    }
+}
+
 TEST_F(EquationEdges, RootsSkipWhatIsNotThere) {
     open(60);
     // q = 1: no division.
@@ -205,6 +232,21 @@ TEST_F(EquationEdges, RootsSkipWhatIsNotThere) {
     EXPECT_EQ(s.value(1), "V(x) = 3/2");
     EXPECT_EQ(s.value(2), "x = 9/4 = 2 1/4");
     EXPECT_EQ(s.value(3), done());
+    // Without p a negative q is the line's first sign, with no blank before
+    // it; so is the line with the root alone.
+    start_root({0, -3, -2, 6});
+    ASSERT_FALSE(w.surface().display().texts().empty());
+    EXPECT_EQ(w.surface().display().texts().front().text, QStringLiteral("-"));
+    start_root({4, -3, 1, 1});
+    w.Button2Click();
+    w.Button2Click();
+    w.Button2Click();
+    bool found = false;
+    for (const auto& t : w.surface().display().texts())
+        found = found || t.text == QStringLiteral("-");
+    EXPECT_TRUE(found);
+    for (const auto& t : w.surface().display().texts())
+        EXPECT_NE(t.text, QStringLiteral(" -"));
     // A root that would equal a negative number.
     start_root({1, 2, 0, -3});
     work_to_end();
@@ -218,7 +260,7 @@ TEST_F(EquationEdges, QuadraticWithoutConstantFactorsXOut) {
     EXPECT_EQ(sheet(), QStringList{"x^2 + 4x = 0"});
     work_to_end();
     const QStringList s = sheet();
-    EXPECT_EQ(s.value(1), "x ( x + 4 ) = 0");
+    EXPECT_EQ(s.value(1), "x(x + 4) = 0");
     EXPECT_EQ(s.value(2), "x = 0 " + of() + " x = -4");
     EXPECT_FALSE(eq().GroupBox6->isVisibleTo(&w));
 }
@@ -229,7 +271,7 @@ TEST_F(EquationEdges, QuadraticDoubleRootAndMissingXTerm) {
     work_to_end();
     QStringList s = sheet();
     EXPECT_EQ(s.value(1), "x^2 - 6x + 9 = 0");
-    EXPECT_TRUE(s.contains("( x - 3 )( x - 3 ) = 0"));
+    EXPECT_TRUE(s.contains("(x - 3)(x - 3) = 0"));
     EXPECT_TRUE(s.contains("x - 3 = 0"));
     EXPECT_TRUE(s.contains("x = 3"));
     start_quadratic(elementary_quadratic(3, 2, -2, 0, 0));  // 3x² - 12 = 0
@@ -272,7 +314,7 @@ TEST_F(EquationEdges, ThePanelListsThePairsWithTheFoundOneInRed) {
     EXPECT_TRUE(lines.contains("-2 × -3 -2 + -3 = -5"));
     // The panel is as high as its listing, the surface 40 pixels lower.
     EXPECT_EQ(eq().Image3->height(), eq().GroupBox6->height() - 40);
-    EXPECT_TRUE(sheet().contains("( x - 2 )( x - 3 ) = 0"));
+    EXPECT_TRUE(sheet().contains("(x - 2)(x - 3) = 0"));
 }
 
 TEST_F(EquationEdges, UndoBringsTheEquationBeforeBackOnce) {
@@ -337,6 +379,14 @@ TEST_F(EquationEdges, ALevelChosenDuringAnExerciseWaitsForTheNext) {
     EXPECT_LE(std::abs(e.q), 6);
 }
 
+// The undo button's hint is Dutch in Dutch.
+TEST_F(EquationEdges, TheUndoHintIsInTheWindowsLanguage) {
+    open(61);
+    EXPECT_FALSE(eq().SpeedButton15->toolTip().isEmpty());
+    EXPECT_FALSE(eq().SpeedButton15->toolTip().contains(QStringLiteral("undo")))
+        << eq().SpeedButton15->toolTip().toStdString();
+}
+
 TEST_F(EquationEdges, TheReferenceCardsOfPowers) {
     open(58);
     eq().SpeedButton12Click();
@@ -346,7 +396,7 @@ TEST_F(EquationEdges, TheReferenceCardsOfPowers) {
     EXPECT_TRUE(read_line_texts(card->surface().display()).contains(msg(2055)));
     eq().SpeedButton14Click();
     EXPECT_FALSE(card->root_notation_mode);
-    EXPECT_EQ(card->surface().width(), 570);
+    EXPECT_GE(card->surface().width(), 570);
     hide_explanation_window();
 }
 

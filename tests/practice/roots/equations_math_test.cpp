@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
 #include <set>
 
+#include "formula/display_reader.h"
 #include "practice/roots/equation_reading.h"
 #include "practice/roots/equations/equation_modes.h"
 #include "practice/roots/equations/fraction_equation.h"
@@ -181,6 +183,31 @@ TEST_P(EquationTopics, EveryLevelAndSeedSolvesItsEquation) {
             if (::testing::Test::HasFailure()) return;
         }
     }
+}
+
+// A fraction under a root stays improper, as the roots topic teaches: never
+// the root of a mixed number such as 1 3/4.
+TEST_F(EquationTopics, NoRootIsTakenOfAMixedNumber) {
+    open(58);
+    const QRegularExpression mixed(QStringLiteral("^-?\\d+ \\d+/\\d+$"));
+    int fraction_roots = 0;
+    for (int level = 0; level < 3; ++level) {
+        w.set_level(level);
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            seed_random(static_cast<quint32>(seed * 31 + level));
+            w.Button1Click();
+            work_to_end();
+            for (const ReadLine& line : read_lines(w.surface().display())) {
+                for (const ReadToken& t : line.tokens) {
+                    if (t.kind != ReadToken::Root) continue;
+                    EXPECT_FALSE(mixed.match(t.text.trimmed()).hasMatch())
+                        << t.text.toStdString() << " in " << line.text().toStdString();
+                    if (t.text.contains(QLatin1Char('/'))) ++fraction_roots;
+                }
+            }
+        }
+    }
+    EXPECT_GT(fraction_roots, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, EquationTopics, ::testing::Values(58, 59, 60, 61));

@@ -247,8 +247,15 @@ TEST_F(FunctionValueTest, TheCardsOfTheValueKindsAndWholeProducts) {
     press();
     EXPECT_TRUE(card_text().contains(msg(2023).left(25)));
     press();
+    EXPECT_EQ(w.step(), 3);
+    EXPECT_TRUE(card_text().contains(msg(4727).left(25))) << "a whole number squared";
     press();
     EXPECT_EQ(w.step(), 5);
+    // The sum 32 + 12 + 1 is of whole numbers: no numerators to add.
+    press();
+    EXPECT_FALSE(w.step_available());
+    EXPECT_TRUE(card_text().contains(msg(4728).left(25))) << card_text().toStdString();
+    EXPECT_FALSE(card_text().contains(msg(2028).left(25))) << card_text().toStdString();
     // At step 4 the products were whole: the card says there is nothing to
     // convert.
     function_value().begin(

@@ -1,5 +1,5 @@
 // "Maak kloppend": the exercises the game draws, how an answer is judged
-// (the order of operations, rounding half to even, the clock running out),
+// (the order of operations, only an exact value counts, the clock running out),
 // the score, and the game on its panel in the roots window.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <set>
 
 #include "expr/eval_text.h"
@@ -18,6 +19,7 @@
 #include "practice/roots/game_panel.h"
 #include "practice/roots/roots_form.h"
 #include "practice/roots/roots_texts.h"
+#include "text/help.h"
 #include "text/messages.h"
 #include "tools/tool_shortcuts.h"
 #include "util/number_settings.h"
@@ -93,7 +95,8 @@ TEST(GameRules, SevenDividedBySevenPlusThreeIsFourAndMinusPlusIsWrong) {
     const GameVerdict wrong = judge_game(s, kMinus, kPlus, false);
     EXPECT_FALSE(wrong.right);
     EXPECT_EQ(wrong.value, 3);
-    EXPECT_EQ(wrong.feedback, msg(kWrong) + "\n7-7+3 = 3\n" + msg(kSolution) + " \n7 : 7 + 3 = 4");
+    EXPECT_EQ(wrong.feedback,
+              msg(kWrong) + "\n7 - 7 + 3 = 3\n" + msg(kSolution) + " \n7 : 7 + 3 = 4");
     const GameVerdict right = judge_game(s, kDivide, kPlus, false);
     EXPECT_TRUE(right.right);
     EXPECT_EQ(right.feedback, msg(kRight) + " \n7 : 7 + 3 = 4");
@@ -106,15 +109,41 @@ TEST(GameRules, AnotherChoiceWithTheSameValueIsRight) {
     EXPECT_FALSE(judge_game(s, kMinus, kTimes, false).right);
 }
 
-TEST(GameRules, AHalfIsRoundedToTheEvenNeighbour) {
-    // 7 : 2 x 1 = 3.5 counts as 4; 9 : 2 x 1 = 4.5 counts as 4, not 5.
-    EXPECT_TRUE(judge_game(GameSum{7, 2, 1, kMinus, kMinus, 4}, kDivide, kTimes, false).right);
-    EXPECT_TRUE(judge_game(GameSum{9, 2, 1, kMinus, kMinus, 4}, kDivide, kTimes, false).right);
-    EXPECT_FALSE(judge_game(GameSum{9, 2, 1, kMinus, kMinus, 5}, kDivide, kTimes, false).right);
-    // 10 : 4 x 1 = 2.5 counts as 2.
-    EXPECT_TRUE(judge_game(GameSum{10, 4, 1, kMinus, kMinus, 2}, kDivide, kTimes, false).right);
-    // The unrounded value is what the pupil is shown.
+// A value near d is not d: 8 : 3 : 11 is about 0.24, 7 : 2 : 4 is 0.875,
+// 9 : 2 x 1 is 4.5. The feedback shows the value in the sum's own symbols.
+TEST(GameRules, OnlyAnExactlyEqualValueIsRight) {
+    EXPECT_FALSE(judge_game(GameSum{8, 3, 11, kTimes, kMinus, 0}, kDivide, kDivide, false).right);
+    EXPECT_FALSE(judge_game(GameSum{7, 2, 4, kMinus, kPlus, 1}, kDivide, kDivide, false).right);
+    EXPECT_FALSE(judge_game(GameSum{9, 2, 1, kMinus, kMinus, 4}, kDivide, kTimes, false).right);
     EXPECT_EQ(judge_game(GameSum{9, 2, 1, kMinus, kMinus, 6}, kDivide, kTimes, false).value, 4.5);
+    number_settings.decimal_separator = QLatin1Char(',');
+    const GameSum s{6, 8, 10, kPlus, kPlus, 24};
+    EXPECT_EQ(judge_game(s, kDivide, kTimes, false).feedback,
+              msg(kWrong) + "\n6 : 8 x 10 = 7,5\n" + msg(kSolution) + " \n6 + 8 + 10 = 24");
+    EXPECT_TRUE(judge_game({8, 3, 11, kTimes, kMinus, 13}, kDivide, kDivide, false)
+                    .feedback.contains("8 : 3 : 11 ≈ 0,242"));
+    number_settings.decimal_separator = QLatin1Char('.');
+}
+
+// Every choice for every sum of a level: accepted exactly when the
+// expression engine gives d for it.
+TEST(GameRules, EveryChoiceIsJudgedByItsExactValue) {
+    for (int level = 0; level < 3; ++level) {
+        seed_random(static_cast<quint32>(70 + level));
+        for (int i = 0; i < 400; ++i) {
+            const GameSum s = draw_game_sum(level);
+            for (int op1 = kPlus; op1 <= kDivide; ++op1) {
+                for (int op2 = kPlus; op2 <= kDivide; ++op2) {
+                    double v = 0;
+                    ASSERT_TRUE(eval_text(game_expression_text(s.a, op1, s.b, op2, s.c), v));
+                    const GameVerdict verdict = judge_game(s, op1, op2, false);
+                    ASSERT_EQ(verdict.right, std::fabs(v - s.d) < 1e-9)
+                        << game_display_text(s.a, op1, s.b, op2, s.c).toStdString() << " = " << s.d;
+                    ASSERT_NEAR(verdict.value, v, 1e-9);
+                }
+            }
+        }
+    }
 }
 
 TEST(GameRules, TheClockByLevelAndChoiceAndItsColours) {
@@ -168,6 +197,16 @@ TEST_F(GameWindow, OpeningShowsThePanelWithItsCoverAndAScoreOfNothing) {
     click(0, kPlus);
     click(1, kPlus);
     EXPECT_EQ(game.tally.attempts(), 0);
+}
+
+// The panel covers the window's own help button, so it has one itself.
+TEST_F(GameWindow, TheGameHasAHelpButtonOfItsOwn) {
+    ASSERT_TRUE(p.SpeedButton25->isVisibleTo(&w));
+    help_number = 0;
+    p.SpeedButton25->click();
+    EXPECT_EQ(help_number, 690);
+    EXPECT_TRUE(help_open);
+    close_help();
 }
 
 // The calculator would give the game away; the roots mode of the same
@@ -229,7 +268,7 @@ TEST_F(GameWindow, SevenDividedBySevenPlusThreeWithMinusIsCountedWrong) {
     EXPECT_EQ(game.tally.attempts(), 1);
     EXPECT_EQ(game.tally.correct(), 0);
     EXPECT_EQ(p.Label15->text(),
-              msg(kWrong) + "\n7-7+3 = 3\n" + msg(kSolution) + " \n7 : 7 + 3 = 4");
+              msg(kWrong) + "\n7 - 7 + 3 = 3\n" + msg(kSolution) + " \n7 : 7 + 3 = 4");
 }
 
 TEST_F(GameWindow, TheClockRunsOutAndTheAttemptCountsAsWrong) {

@@ -2,11 +2,15 @@
 // with both methods, their crossings, axis, vertex and table checked with
 // the expression engine; the card of each step; the question marks; the
 // own function and its refusals.
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <climits>
 #include <map>
 
 #include "practice/common/floating_panel.h"
+#include "practice/common/own_exercise_fields.h"
 #include "practice/roots/function_writing.h"
 #include "practice/roots/roots_fixture.h"
 #include "practice/roots/roots_function_texts.h"
@@ -84,9 +88,24 @@ protected:
         const std::string what = quadratic_text(e.a, e.b, e.c).toStdString();
         EXPECT_TRUE(w.Button1->isVisibleTo(&w)) << what;
         EXPECT_FALSE(w.step_available()) << what;
+        // No blanks just inside a bracket: "x(x + 2) = 0".
+        for (const DrawnText& t : w.surface().display().texts()) {
+            EXPECT_FALSE(t.text.contains(QStringLiteral("( ")) ||
+                         t.text.contains(QStringLiteral(" )")))
+                << t.text.toStdString();
+        }
         // The crossings.
         const auto pairs = solution_pairs();
-        if (x_axis) {
+        if (x_axis && e.r1 == e.r2) {
+            // A double root is written once, and is the vertex.
+            EXPECT_TRUE(pairs.empty()) << what << "\n" << sheet_text().toStdString();
+            EXPECT_TRUE(sheet().contains(QStringLiteral("x = ") + QString::number(e.r1)))
+                << what << "\n"
+                << sheet_text().toStdString();
+            EXPECT_TRUE(sheet_text().contains(msg(kVertexOnAxis))) << what;
+            EXPECT_FALSE(sheet_text().contains(msg(kAxisBetween))) << what;
+            EXPECT_TRUE(near(f(e.r1), 0)) << what;
+        } else if (x_axis) {
             ASSERT_EQ(pairs.size(), 1u) << what << "\n" << sheet_text().toStdString();
             EXPECT_TRUE(near(f(pairs[0].first), 0)) << what;
             EXPECT_TRUE(near(f(pairs[0].second), 0)) << what;
@@ -147,6 +166,51 @@ protected:
         }
     }
 };
+
+// (x + 1)² touches the x-axis once: no "halfway between the two points".
+TEST_F(ParabolaTest, ADoubleRootIsOnePointAndTheVertex) {
+    for (const ParabolaExercise& given : {ParabolaExercise{1, 2, 1}, ParabolaExercise{-2, 8, -8}}) {
+        ParabolaExercise e = given;
+        find_whole_roots(e);
+        ASSERT_TRUE(e.whole_roots);
+        ASSERT_EQ(e.r1, e.r2);
+        parabola().begin(e);
+        method(true);
+        work_to_end();
+        check_worked(parabola().parabola_worker().exercise, true);
+    }
+}
+
+// Large table values (the own parabola x² + 198x - 9) keep clear of the
+// table's lines.
+TEST_F(ParabolaTest, WideTableValuesStayInsideTheirCells) {
+    for (const ParabolaExercise& given :
+         {ParabolaExercise{1, 198, -9}, ParabolaExercise{-3, 96, 2}, ParabolaExercise{1, -2, 1}}) {
+        ParabolaExercise e = given;
+        find_whole_roots(e);
+        parabola().begin(e);
+        work_to_end();
+        const DisplayList& d = w.surface().display();
+        int top = INT_MAX, bottom = INT_MIN;
+        std::vector<int> columns;
+        for (const DrawnLine& l : d.lines()) {
+            if (l.from.x() != l.to.x()) continue;
+            columns.push_back(l.from.x());
+            top = std::min({top, l.from.y(), l.to.y()});
+            bottom = std::max({bottom, l.from.y(), l.to.y()});
+        }
+        ASSERT_EQ(columns.size(), 7u);
+        int cells = 0;
+        for (const DrawnText& t : d.texts()) {
+            if (t.rect.bottom() < top || t.rect.top() > bottom) continue;
+            ++cells;
+            for (int x : columns)
+                EXPECT_FALSE(t.rect.left() - 2 <= x && x <= t.rect.right() + 2)
+                    << t.text.toStdString() << " touches the line at " << x;
+        }
+        EXPECT_GE(cells, 14);
+    }
+}
 
 TEST_F(ParabolaTest, TheModeIsBuiltAndSetUp) {
     EXPECT_TRUE(w.serves(56, 0));
@@ -426,6 +490,7 @@ TEST_F(ParabolaTest, TheOwnFunctionIsRefusedWithItsReason) {
     type("0", "4", "1");
     parabola().SpeedButton13Click();
     EXPECT_EQ(messages.texts().last(), msg(kRefused) + QStringLiteral("\n") + msg(kZeroA));
+    EXPECT_FALSE(messages.texts().last().contains(QStringLiteral("msg error")));
     type("99", "0", "9999");
     parabola().SpeedButton13Click();
     EXPECT_TRUE(messages.texts().last().startsWith(msg(kRefused))) << "the table would overflow";
@@ -467,20 +532,40 @@ TEST_F(ParabolaTest, AnAcceptedOwnFunctionReplacesTheGeneratedOne) {
         << sheet().first().toStdString();
 }
 
-TEST_F(ParabolaTest, LeavingAFieldWithoutAWholeNumberSaysWhy) {
+// A field that holds no whole number marks itself and says why beside the
+// waiting go button; it never holds the pupil: other buttons and "Stop" work
+// without a message. Enter in a field gives the reason in a message.
+TEST_F(ParabolaTest, AnInvalidOwnFieldNeverTrapsThePupil) {
     MessageRecorder messages;
     w.Button1Click();
-    parabola().Edit2->setText("-");
-    EXPECT_FALSE(parabola().field_left(parabola().Edit2));
-    EXPECT_EQ(messages.texts().last(), msg(kLoneMinus));
-    parabola().Edit2->setText("1,5");
-    EXPECT_FALSE(parabola().field_left(parabola().Edit2));
-    EXPECT_EQ(messages.texts().last(), msg(kNotWhole));
-    parabola().Edit2->setText("-7");
-    EXPECT_TRUE(parabola().field_left(parabola().Edit2));
-    parabola().Edit2->clear();
-    EXPECT_TRUE(parabola().field_left(parabola().Edit2));
-    EXPECT_EQ(messages.count(), 2);
+    for (const auto& [text, reason] : std::vector<std::pair<QString, int>>{
+             {"abc", OwnExerciseFields::kNotAWholeNumber},
+             {"1,5", OwnExerciseFields::kNotAWholeNumber},
+             {QStringLiteral("٣"), OwnExerciseFields::kNotAWholeNumber},
+             {"99999999999", OwnExerciseFields::kTooLarge}}) {
+        SCOPED_TRACE(text.toStdString());
+        parabola().Edit1->setText("1");
+        parabola().Edit2->setText(text);
+        parabola().Edit3->setText("1");
+        EXPECT_FALSE(parabola().SpeedButton13->isEnabled());
+        EXPECT_EQ(parabola().Label9->text(), msg(reason));
+        EXPECT_EQ(parabola().Edit2->toolTip(), msg(reason));
+        parabola().Edit1->setFocus(Qt::MouseFocusReason);
+        w.set_level(1);
+        EXPECT_EQ(messages.count(), 0);
+        Q_EMIT parabola().Edit2->returnPressed();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.texts().last(), msg(reason));
+        messages.clear();
+    }
+    w.Button1Click();  // a new exercise empties the fields
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(parabola().Edit2->text().isEmpty());
+    EXPECT_TRUE(parabola().Label9->text().isEmpty());
+    parabola().Edit2->setText("abc");
+    w.Button3Click();  // "Stop"
+    EXPECT_EQ(w.result(), 1);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(ParabolaTest, OwnFunctionChecksAreExact) {
@@ -507,6 +592,30 @@ TEST_F(ParabolaTest, TheVertexIsExact) {
             EXPECT_TRUE(near(y.value(), engine_value(a, a * k, 3, -k / 2.0)));
         }
     }
+}
+
+// With the x-axis method, the cards of the division steps stand below the
+// lines written so far ("... deel alle termen door -3:"), not over them.
+TEST_F(ParabolaTest, TheCardsKeepClearOfTheWorking) {
+    w.show();
+    program_options.show_theory_windows = true;
+    ParabolaExercise e{-3, 3, 18};  // -3(x - 3)(x + 2)
+    find_whole_roots(e);
+    ASSERT_TRUE(e.whole_roots);
+    parabola().begin(e);
+    method(true);
+    for (int n = 1; n <= 4 && w.step_available(); ++n) {
+        press();
+        QApplication::processEvents();
+        if (!explanation_window_visible() || parabola().parabola_worker().performed < 2) continue;
+        const QRect card = explanation_window()->frameGeometry();
+        for (const DrawnText& t : w.surface().display().texts()) {
+            const QRect on_screen(w.Image1->mapToGlobal(t.rect.topLeft()), t.rect.size());
+            EXPECT_FALSE(card.intersects(on_screen))
+                << t.text.toStdString() << " under the card at step " << n;
+        }
+    }
+    hide_explanation_window();
 }
 
 }  // namespace

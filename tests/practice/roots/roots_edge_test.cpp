@@ -44,6 +44,8 @@ TEST_F(RootsFixture, NoSquareFactorEndsAtTheFirstStepWithSquares) {
         EXPECT_EQ(sheet(), QStringList({"V(" + QString::number(n) + ") =", msg(kSimplest)}));
         EXPECT_TRUE(w.next_available());
         EXPECT_EQ(area(), QStringList{QString::number(n) + " " + msg(1519)});
+        // The hint says what the sheet says, under the factorization.
+        EXPECT_EQ(hint(), msg(kSimplest));
     }
 }
 
@@ -54,6 +56,7 @@ TEST_F(RootsFixture, NoSquareFactorWithPrimeFactorsShowsNEqualsNAndNoPair) {
     EXPECT_EQ(work_to_end(), 1);
     EXPECT_EQ(area(), QStringList({"7 = 7", msg(1557)}));
     EXPECT_EQ(sheet().last(), msg(kSimplest));
+    EXPECT_EQ(hint(), msg(kSimplest));
     begin(4, 10);
     work_to_end();
     EXPECT_EQ(area(), QStringList({"10 = 2×5", msg(1557)}));

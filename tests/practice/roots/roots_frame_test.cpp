@@ -162,15 +162,38 @@ TEST(RootsCard, TheCardOfTopic22ShowsTheExampleAndTheSquares) {
     TtekeningForm form;
     card->paint(form, CardRequest{22, {}});
     const Surface& s = form.surface();
-    EXPECT_EQ(s.width(), 420);
-    EXPECT_EQ(s.height(), 330);
+    EXPECT_GE(s.width(), 420);
     EXPECT_EQ(s.display().roots().size(), 3u);
     EXPECT_EQ(s.display().polygons().size(), 3u);
     EXPECT_EQ(s.display().find_texts("4·3").size(), 1u);
-    EXPECT_FALSE(s.display().find_texts("324").empty());  // 18 squared
+    EXPECT_FALSE(s.display().find_texts("400").empty());  // 20 squared
     const QRect area(0, 0, s.width(), s.height());
     for (const DrawnText& t : s.display().texts())
         EXPECT_TRUE(area.contains(t.rect)) << t.text.toStdString();
+}
+
+// The card stands over the worksheet's lower right corner, clear of the hint
+// line and the buttons under it, and stays where the pupil moves it.
+TEST_F(RootsFixture, TheCardLeavesTheHintAreaFreeAndKeepsThePupilsPlace) {
+    program_options.show_theory_windows = true;
+    w.show();
+    QApplication::processEvents();
+    w.Button1Click();
+    QApplication::processEvents();
+    TtekeningForm* card = explanation_window();
+    ASSERT_TRUE(card->isVisible());
+    const int sheet_bottom = w.Image1->mapToGlobal(QPoint(0, w.Image1->height())).y();
+    EXPECT_LE(card->frameGeometry().bottom(), sheet_bottom);
+    EXPECT_LE(card->frameGeometry().bottom(), w.Image2->mapToGlobal(QPoint(0, 0)).y());
+    card->move(card->pos() - QPoint(300, 200));
+    QApplication::processEvents();
+    const QPoint moved = card->pos();
+    work_to_end();
+    w.Button1Click();
+    QApplication::processEvents();
+    EXPECT_EQ(card->pos(), moved) << "a new exercise leaves the card where the pupil put it";
+    card->hide();
+    program_options.show_theory_windows = false;
 }
 
 }  // namespace

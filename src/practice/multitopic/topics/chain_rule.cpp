@@ -17,7 +17,7 @@ namespace {
 
 // The exponent n, or 1/2 for the square root (n = 0).
 Formula exponent_of(int n) {
-    return n == 0 ? exponent(Rational{1, 2}) : exponent(rational(n));
+    return n == 0 ? exponent(Fraction{1, 2}) : exponent(rational(n));
 }
 
 // (q) with the exponent.
@@ -99,7 +99,8 @@ ChainExercise generate_chain(int category, int level) {
         e.C = draw_signed(limit);
     }
     if (category == 5) {
-        e.n = draw_between(0, 2);
+        // Sine or cosine: the tangent is no sinusoid.
+        e.n = draw_between(0, 1);
         if (e.B == 0) e.B = draw_between(2, 21);
     }
     e.D = draw_between(2, 11) * (random(2) == 1 ? -1 : 1);
@@ -191,13 +192,13 @@ void ChainRuleWorker::power_steps() {
         case 2: {
             Formula f = formula(x);
             if (e.n == 0) {
-                f << number(Rational{1, 2}) << kDot;
+                f << number(Fraction{1, 2}) << kDot;
             } else if (times_x) {
                 f << number_factor(rational(e.n)) << kDot;
             } else {
                 f << int_text(e.n) << kDot;
             }
-            f << bracket_power(q, e.n == 0 ? exponent(Rational{-1, 2}) : exponent_of(e.n - 1));
+            f << bracket_power(q, e.n == 0 ? exponent(Fraction{-1, 2}) : exponent_of(e.n - 1));
             f << kDot << factor(e.quadratic_derivative(), true);
             if (times_x) {
                 f << QStringLiteral(" + ")
@@ -225,6 +226,12 @@ void ChainRuleWorker::power_steps() {
                 Formula f;
                 f << fraction_piece(polynomial(top), bottom);
                 write(kDerivativeLead, f);
+                if (e.n == 0 && e.B % 2 == 0) {
+                    // (2Ax + B)/(2V(q)) with B even: the 2 cancels.
+                    Formula halved;
+                    halved << fraction_piece(polynomial({{e.A, 1}, {e.B / 2, 0}}), root_of(q));
+                    write_on_same_line(kDerivativeLead, halved);
+                }
                 finish(kDone);
                 return;
             }
@@ -247,7 +254,7 @@ void ChainRuleWorker::power_times_x_steps(bool negative, bool root) {
         switch (step) {
             case 3:
                 f << coefficient_text(n) << QStringLiteral("x") << kDot
-                  << factor(e.quadratic_derivative()) << plus_factor(q);
+                  << factor(e.quadratic_derivative(), true) << plus_factor(q);
                 f << QStringLiteral(")");
                 write(kDerivativeLead, f);
                 host().hint(kExpandBrackets);
@@ -306,6 +313,13 @@ void ChainRuleWorker::power_times_x_steps(bool negative, bool root) {
             f << fraction_piece(polynomial({{(2 * k + m) * A, 2}, {(k + m) * B, 1}, {m * C, 0}}),
                                 bottom);
             write_on_same_line(kDerivativeLead, f);
+            if (root && B % 2 == 0) {
+                // (4Ax^2 + 3Bx + 2C)/(2V(q)) with B even: the 2 cancels.
+                Formula halved;
+                halved << fraction_piece(polynomial({{2 * A, 2}, {3 * B / 2, 1}, {C, 0}}),
+                                         root_of(q));
+                write_on_same_line(kDerivativeLead, halved);
+            }
             finish(kDone);
             return;
         }
@@ -313,20 +327,59 @@ void ChainRuleWorker::power_times_x_steps(bool negative, bool root) {
 }
 
 // Category 3: (Ax + B) times the logarithm of Cx + D.
+LogarithmFraction logarithm_fraction(const ChainExercise& e) {
+    LogarithmFraction out;
+    out.top = factorise(coefficients_of({{e.C * e.A, 1}, {e.C * e.B, 0}}));
+    out.bottom = factorise(coefficients_of(e.inner_line()));
+    if (out.bottom.number < 0) {  // the sign goes to the top
+        out.bottom.number = -out.bottom.number;
+        out.top.number = -out.top.number;
+    }
+    out.reduced = cancel(out.top, out.bottom);
+    return out;
+}
+
+namespace {
+
+// " + top/bottom" or " - |top|/bottom", with "·ln(n)" after the bottom for a
+// base n; a bottom of 1 without a base is left out.
+Formula fraction_term(const Product& top, const Product& bottom, int base) {
+    Formula f = formula(top.number < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "));
+    Formula under;
+    if (!is_one(bottom)) {
+        under = product_formula(bottom);
+        // A sum before "·ln" goes in brackets.
+        if (base != 0 && is_lone_factor(bottom)) under = bracketed(under);
+    }
+    if (base != 0) {
+        if (!is_empty(under)) under << kDot;
+        under << QStringLiteral("ln(") << int_text(base) << QStringLiteral(")");
+    }
+    if (is_empty(under)) {
+        f << product_formula(top);
+    } else {
+        f << fraction_piece(product_formula(top), under);
+    }
+    return f;
+}
+
+}  // namespace
+
 void ChainRuleWorker::logarithm_steps() {
     const ChainExercise& e = exercise;
     const Polynomial inner = e.inner_line();
-    Formula bottom = e.n == 0 ? polynomial(inner) : bracketed(polynomial(inner));
-    if (e.n != 0) bottom << kDot << QStringLiteral("ln(") << int_text(e.n) << QStringLiteral(")");
     // A times the logarithm: the derivative of the linear factor.
     Formula first = formula(leading_factor(e.A), logarithm(e.n, inner));
-    const int g = e.A != 0 && e.B != 0 ? gcd(e.A, e.B) : 1;
+    const LogarithmFraction fraction = logarithm_fraction(e);
     switch (step) {
         case 0:
             write(kFunctionLead, linear_factor(e.A, e.B) << logarithm(e.n, inner));
             host().hint(kProductAndChainRule);
             return;
         case 1: {
+            Formula bottom = e.n == 0 ? polynomial(inner) : bracketed(polynomial(inner));
+            if (e.n != 0)
+                bottom << kDot << QStringLiteral("ln(") << int_text(e.n) << QStringLiteral(")");
             Formula f = first;
             f << plus_factor(e.linear_factor()) << kDot
               << fraction_piece(formula(QStringLiteral("1")), bottom) << kDot
@@ -336,11 +389,18 @@ void ChainRuleWorker::logarithm_steps() {
             return;
         }
         case 2: {
+            // The product as one fraction, its sign in front; the top
+            // C(Ax + B) multiplied out.
             Formula f = first;
-            f << QStringLiteral(" + ")
-              << fraction_piece(polynomial({{e.C * e.A, 1}, {e.C * e.B, 0}}), bottom);
+            const Polynomial top{{e.C * e.A, 1}, {e.C * e.B, 0}};
+            const bool negative = e.C * e.A < 0;
+            Formula under = e.n == 0 ? polynomial(inner) : bracketed(polynomial(inner));
+            if (e.n != 0)
+                under << kDot << QStringLiteral("ln(") << int_text(e.n) << QStringLiteral(")");
+            f << (negative ? QStringLiteral(" - ") : QStringLiteral(" + "))
+              << fraction_piece(polynomial(negative ? negated(top) : top), under);
             write(kDerivativeLead, f);
-            if (g > 1) {
+            if (fraction.reduced.any) {
                 host().hint(kSimplifyFraction);
             } else {
                 finish(kDone);
@@ -348,14 +408,14 @@ void ChainRuleWorker::logarithm_steps() {
             return;
         }
         default: {
-            // The common factor of the numerator taken out, with the sign
-            // of its first term.
-            const int k = (e.C * e.A < 0 ? -1 : 1) * std::abs(e.C) * g;
-            Formula top = formula(coefficient_text(k));
-            top << bracketed(polynomial({{e.C * e.A / k, 1}, {e.C * e.B / k, 0}}));
+            // Top and bottom factored, then what they share divided out:
+            // -2(2x-3)/(2x-3) = -2.
             Formula f = first;
-            f << QStringLiteral(" + ") << fraction_piece(top, bottom);
+            f << fraction_term(fraction.top, fraction.bottom, e.n);
             write(kDerivativeLead, f);
+            Formula reduced = first;
+            reduced << fraction_term(fraction.reduced.top, fraction.reduced.bottom, e.n);
+            write_on_same_line(kDerivativeLead, reduced);
             finish(kDone);
             return;
         }

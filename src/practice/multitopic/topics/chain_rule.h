@@ -5,6 +5,7 @@
 // a sinusoid A sin(B x + C) + D (5). "Kettingregel (alle varianten)" draws
 // one of the five for every exercise.
 #include "practice/multitopic/topic_worker.h"
+#include "practice/multitopic/topics/factored.h"
 #include "practice/multitopic/topics/terms.h"
 
 namespace cifrala {
@@ -28,6 +29,13 @@ ChainExercise generate_chain(int category, int level);
 // "Kettingregel (alle varianten)": one of the chain-rule categories 1 to 5
 // (topics 12 to 16) for every exercise.
 TopicChoices draw_chain_category(const TopicChoices& from_menu);
+// Category 3: the second term of the derivative, C(Ax + B)/(Cx + D), as a
+// fraction of products, and with what top and bottom share divided out.
+struct LogarithmFraction {
+    Product top, bottom;
+    Cancelled reduced;
+};
+LogarithmFraction logarithm_fraction(const ChainExercise& e);
 
 class ChainRuleWorker : public TopicWorker {
 public:

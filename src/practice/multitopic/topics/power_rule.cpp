@@ -15,7 +15,7 @@ namespace {
 
 // A numerator in 2..b+1 over 1 (on a draw) or a denominator in 2..a+1
 // coprime with it.
-Rational draw_fraction(int a, int b) {
+Fraction draw_fraction(int a, int b) {
     const int top = draw_between(2, b + 1);
     int bottom = 1;
     if (random(2) != 1) {
@@ -27,25 +27,25 @@ Rational draw_fraction(int a, int b) {
 }
 
 // ci/di, negative on a draw from {0, 1}.
-Rational draw_coefficient(int a, int b) {
-    const Rational c = draw_fraction(a, b);
-    return random(2) == 1 ? Rational{-c.p, c.q} : c;
+Fraction draw_coefficient(int a, int b) {
+    const Fraction c = draw_fraction(a, b);
+    return random(2) == 1 ? Fraction{-c.p, c.q} : c;
 }
 
 // ni/mi, negative when a draw from {0, 1, 2} is below 2.
-Rational draw_exponent(int a, int b) {
-    const Rational n = draw_fraction(a, b);
-    return random(3) < 2 ? Rational{-n.p, n.q} : n;
+Fraction draw_exponent(int a, int b) {
+    const Fraction n = draw_fraction(a, b);
+    return random(3) < 2 ? Fraction{-n.p, n.q} : n;
 }
 
-bool used_before(const std::array<PowerTerm, 3>& terms, int count, const Rational& exponent) {
+bool used_before(const std::array<PowerTerm, 3>& terms, int count, const Fraction& exponent) {
     for (int j = 0; j < count; ++j)
         if (terms[j].exponent == exponent) return true;
     return false;
 }
 
 // k/1 with k in 1..b on a draw, otherwise 2/3, 1/2 or 1/3.
-Rational draw_quotient_exponent(int b) {
+Fraction draw_quotient_exponent(int b) {
     if (random(2) == 1) return rational(draw_between(1, b));
     if (random(2) == 1) return rational(2, 3);
     return random(2) == 1 ? rational(1, 2) : rational(1, 3);
@@ -68,7 +68,7 @@ void make_quotient(PowerRuleExercise& e, int b) {
     e.divisor_exponent = random(2) == 1 ? rational(draw_between(1, b)) : rational(1, 2);
     const int c[3] = {c1, c2, c3};
     for (int i = 0; i < 3; ++i) {
-        Rational r = draw_quotient_exponent(b);
+        Fraction r = draw_quotient_exponent(b);
         while (used_before(e.terms, i, r))
             r = draw_quotient_exponent(b);
         e.terms[i] = {rational(c[i]), r};
@@ -79,9 +79,9 @@ void make_quotient(PowerRuleExercise& e, int b) {
 // with its exponent; a constant alone.
 Formula power_notation(const PowerTerm& t) {
     Formula f;
-    const Rational c = t.coefficient.abs();
+    const Fraction c = t.coefficient.abs();
     if (t.exponent.p == 0) return number(c);
-    if (!(c == Rational{1, 1})) f << number(c);
+    if (!(c == Fraction{1, 1})) f << number(c);
     f << x_power(t.exponent);
     return f;
 }
@@ -89,7 +89,7 @@ Formula power_notation(const PowerTerm& t) {
 // A term in school notation without its sign: a negative exponent as a
 // fraction with x (in root notation) in the denominator.
 Formula school_notation(const PowerTerm& t) {
-    const Rational c = t.coefficient.abs();
+    const Fraction c = t.coefficient.abs();
     if (t.exponent.p == 0) return number(c);
     Formula f;
     if (t.exponent.negative()) {
@@ -99,7 +99,7 @@ Formula school_notation(const PowerTerm& t) {
         f << fraction_piece(formula(int_text(c.p)), bottom);
         return f;
     }
-    if (!(c == Rational{1, 1})) f << number(c);
+    if (!(c == Fraction{1, 1})) f << number(c);
     f << x_root(t.exponent);
     return f;
 }
@@ -132,7 +132,7 @@ PowerRuleExercise generate_power_rule(int level) {
     const int a = level == 0 ? 5 : 10;
     for (int i = 0; i < 3; ++i) {
         e.terms[i].coefficient = draw_coefficient(a, b);
-        Rational n = draw_exponent(a, b);
+        Fraction n = draw_exponent(a, b);
         while (used_before(e.terms, i, n))
             n = draw_exponent(a, b);
         e.terms[i].exponent = n;
@@ -217,9 +217,9 @@ Formula PowerRuleWorker::derivative_factors() const {
     bool first = true;
     for (const PowerTerm& t : terms) {
         if (t.exponent.p == 0 || t.coefficient.p == 0) continue;
-        const Rational c = t.coefficient.abs();
+        const Fraction c = t.coefficient.abs();
         f << joining_sign(t.coefficient.negative(), first);
-        if (!(c == Rational{1, 1})) f << number(c) << kDot;
+        if (!(c == Fraction{1, 1})) f << number(c) << kDot;
         Formula power;
         power << exponent(t.exponent) << QStringLiteral("-1");
         f << number_factor(t.exponent) << QStringLiteral("x") << power_piece(power);
@@ -274,8 +274,8 @@ void PowerRuleWorker::show_step() {
             write_on_new_line(formula(kDerivativeLead, derivative_factors()));
             for (PowerTerm& t : terms) {
                 t.coefficient = t.coefficient * t.exponent;
-                t.exponent = t.exponent - Rational{1, 1};
-                if (t.coefficient.p == 0) t.exponent = Rational{0, 1};
+                t.exponent = t.exponent - Fraction{1, 1};
+                if (t.coefficient.p == 0) t.exponent = Fraction{0, 1};
             }
             host().hint(kSimplify);
             return;

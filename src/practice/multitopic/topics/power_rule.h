@@ -14,15 +14,15 @@
 namespace cifrala {
 
 struct PowerTerm {
-    Rational coefficient;
-    Rational exponent;
+    Fraction coefficient;
+    Fraction exponent;
 };
 
 struct PowerRuleExercise {
     std::array<PowerTerm, 3> terms;
     bool quotient = false;
     int divisor_coefficient = 1;      // c4
-    Rational divisor_exponent{1, 1};  // r/s
+    Fraction divisor_exponent{1, 1};  // r/s
 };
 
 // A new exercise of the level (0..2) from the program's random source.

@@ -15,7 +15,7 @@ QString number_text(long long n) {
 
 }  // namespace
 
-Rational rational(long long p, long long q) {
+Fraction rational(long long p, long long q) {
     if (q < 0) {
         p = -p;
         q = -q;
@@ -29,11 +29,11 @@ Rational rational(long long p, long long q) {
     return {static_cast<int>(p), static_cast<int>(q)};
 }
 
-Rational operator*(const Rational& a, const Rational& b) {
+Fraction operator*(const Fraction& a, const Fraction& b) {
     return rational(static_cast<long long>(a.p) * b.p, static_cast<long long>(a.q) * b.q);
 }
 
-Rational operator-(const Rational& a, const Rational& b) {
+Fraction operator-(const Fraction& a, const Fraction& b) {
     return rational(static_cast<long long>(a.p) * b.q - static_cast<long long>(b.p) * a.q,
                     static_cast<long long>(a.q) * b.q);
 }
@@ -101,7 +101,7 @@ QString coefficient_text(int c) {
     return number_text(c);
 }
 
-Formula number(const Rational& r) {
+Formula number(const Fraction& r) {
     Formula f;
     if (r.is_whole()) return formula(number_text(r.p));
     if (r.negative()) f << QStringLiteral("-");
@@ -110,25 +110,25 @@ Formula number(const Rational& r) {
     return f;
 }
 
-Formula number_factor(const Rational& r) {
+Formula number_factor(const Fraction& r) {
     return r.negative() ? bracketed(number(r)) : number(r);
 }
 
-Formula exponent(const Rational& r) {
+Formula exponent(const Fraction& r) {
     return number(r);
 }
 
-Formula x_power(const Rational& r) {
+Formula x_power(const Fraction& r) {
     Formula f = formula(QStringLiteral("x"));
-    if (r == Rational{1, 1}) return f;
+    if (r == Fraction{1, 1}) return f;
     f << power_piece(exponent(r));
     return f;
 }
 
-Formula x_root(const Rational& r) {
+Formula x_root(const Fraction& r) {
     if (r.is_whole()) return x_power(r);
     Formula f;
-    f << root_piece(x_power(Rational{r.p, 1}), r.q);
+    f << root_piece(x_power(Fraction{r.p, 1}), r.q);
     return f;
 }
 

@@ -16,19 +16,19 @@ inline const QString kDerivativeLead = QStringLiteral("f'(x) = ");
 inline const QString kDot = QStringLiteral("·");
 
 // A fraction p/q in lowest terms with q > 0.
-struct Rational {
+struct Fraction {
     int p = 0;
     int q = 1;
-    bool operator==(const Rational&) const = default;
+    bool operator==(const Fraction&) const = default;
     bool is_whole() const { return q == 1; }
     bool negative() const { return p < 0; }
-    Rational abs() const { return {p < 0 ? -p : p, q}; }
+    Fraction abs() const { return {p < 0 ? -p : p, q}; }
     double value() const { return static_cast<double>(p) / q; }
 };
 // p/q reduced, the sign in the numerator (q != 0).
-Rational rational(long long p, long long q = 1);
-Rational operator*(const Rational& a, const Rational& b);
-Rational operator-(const Rational& a, const Rational& b);
+Fraction rational(long long p, long long q = 1);
+Fraction operator*(const Fraction& a, const Fraction& b);
+Fraction operator-(const Fraction& a, const Fraction& b);
 
 // One term c x^n of a polynomial.
 struct Term {
@@ -58,16 +58,16 @@ Polynomial negated(Polynomial p);
 QString coefficient_text(int c);
 // A whole number as its text, a fraction as "-" (when negative) and the
 // stacked fraction of the absolute values.
-Formula number(const Rational& r);
+Formula number(const Fraction& r);
 // The same in brackets when it is negative (a factor after "·").
-Formula number_factor(const Rational& r);
+Formula number_factor(const Fraction& r);
 // An exponent: a whole number as its text, else "-" and a small fraction.
-Formula exponent(const Rational& r);
+Formula exponent(const Fraction& r);
 // x to the power r in power notation: "x" for 1, "x" and the superscript.
-Formula x_power(const Rational& r);
+Formula x_power(const Fraction& r);
 // x to the power r (r > 0) in root notation: x^p for a whole r, else the
 // q-th root of x^p.
-Formula x_root(const Rational& r);
+Formula x_root(const Fraction& r);
 
 // " + " or " - " between terms, "-" or nothing before the first.
 QString joining_sign(bool negative, bool first);

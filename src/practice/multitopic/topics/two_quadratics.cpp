@@ -29,6 +29,18 @@ Polynomial twelve_products(const TwoQuadratics& q, int sign) {
             {sign * c * e, 0}};
 }
 
+// top/bottom with the sign of the top in front; a bottom of 1 is left out.
+Formula signed_fraction(const Product& top, const Product& bottom) {
+    Formula f;
+    if (top.number < 0) f << QStringLiteral("-");
+    if (is_one(bottom)) {
+        f << product_formula(top);
+    } else {
+        f << fraction_piece(product_formula(top), product_formula(bottom));
+    }
+    return f;
+}
+
 void write_line(StepHost& host, const Formula& f, double lines) {
     FormulaWriter w(host.surface());
     if (lines > 0) w.newline(lines, f);
@@ -36,6 +48,11 @@ void write_line(StepHost& host, const Formula& f, double lines) {
 }
 
 }  // namespace
+
+Polynomial collected_quotient_numerator(const TwoQuadratics& q) {
+    return {
+        {q.a * q.e - q.b * q.d, 2}, {2 * q.a * q.f - 2 * q.c * q.d, 1}, {q.b * q.f - q.c * q.e, 0}};
+}
 
 TwoQuadratics generate_two_quadratics(int level) {
     const int limit = level_limit(level);
@@ -69,14 +86,14 @@ void ProductRuleWorker::show_step() {
     };
     switch (step) {
         case 0: {
-            Formula f = formula(QStringLiteral("f(x) = "), factor(q.g()));
+            Formula f = formula(kFunctionLead, factor(q.g()));
             f << second(q.h());
             write_line(host(), f, 0);
             host().hint(kApplyProductRule);
             return;
         }
         case 1: {
-            Formula f = formula(QStringLiteral("f'(x) = ["), polynomial(q.g()));
+            Formula f = formula(kDerivativeLead + QStringLiteral("["), polynomial(q.g()));
             f << QStringLiteral("]' · ") << factor(q.h(), true) << plus_factor(q.g())
               << QStringLiteral(" · [") << polynomial(q.h()) << QStringLiteral("]'");
             write_line(host(), f, 1);
@@ -84,15 +101,14 @@ void ProductRuleWorker::show_step() {
             return;
         }
         case 2: {
-            Formula f = formula(QStringLiteral("f'(x)="), factor(q.g_derivative()));
+            Formula f = formula(kDerivativeLead, factor(q.g_derivative()));
             f << second(q.h()) << plus_factor(q.g()) << second(q.h_derivative());
             write_line(host(), f, 1);
             host().hint(kExpandBrackets);
             return;
         }
         case 3:
-            write_line(host(), formula(QStringLiteral("f'(x)="), polynomial(twelve_products(q, 1))),
-                       1);
+            write_line(host(), formula(kDerivativeLead, polynomial(twelve_products(q, 1))), 1);
             host().hint(kCollectTerms);
             return;
         case 4: {
@@ -100,7 +116,7 @@ void ProductRuleWorker::show_step() {
                                        {3 * q.a * q.e + 3 * q.b * q.d, 2},
                                        {2 * q.a * q.f + 2 * q.c * q.d + 2 * q.b * q.e, 1},
                                        {q.c * q.e + q.b * q.f, 0}};
-            write_line(host(), formula(QStringLiteral("f'(x)="), polynomial(collected)), 1);
+            write_line(host(), formula(kDerivativeLead, polynomial(collected)), 1);
             finish(kDone);
             return;
         }
@@ -125,7 +141,7 @@ void QuotientRuleWorker::show_step() {
     const Formula h = bracketed(polynomial(q.h()));
     switch (step) {
         case 0: {
-            Formula f = formula(QStringLiteral("f(x) = "));
+            Formula f = formula(kFunctionLead);
             f << fraction_piece(polynomial(q.g()), polynomial(q.h()));
             write_line(host(), f, 0);
             host().hint(kWhichRule);
@@ -135,37 +151,69 @@ void QuotientRuleWorker::show_step() {
             Formula top = formula(QStringLiteral("["), polynomial(q.g()));
             top << QStringLiteral("]'") << kDot << h << QStringLiteral(" - ") << g
                 << QStringLiteral("·[") << polynomial(q.h()) << QStringLiteral("]'");
-            write_over_square(QStringLiteral("f'(x)= "), top);
+            write_over_square(kDerivativeLead, top);
             host().hint(kDifferentiateNumeratorAndDenominator);
             return;
         }
         case 2: {
             Formula top = bracketed(polynomial(q.g_derivative()));
             top << h << QStringLiteral(" - ") << g << bracketed(polynomial(q.h_derivative()));
-            write_over_square(QStringLiteral("f'(x)= "), top);
+            write_over_square(kDerivativeLead, top);
             host().hint(kExpandBrackets);
             return;
         }
         case 3:
-            write_over_square(QStringLiteral("f'(x)= "), polynomial(twelve_products(q, -1)));
+            write_over_square(kDerivativeLead, polynomial(twelve_products(q, -1)));
             host().hint(kCollectTerms);
             return;
         case 4: {
-            const Polynomial collected{{q.a * q.e - q.b * q.d, 2},
-                                       {2 * q.a * q.f - 2 * q.c * q.d, 1},
-                                       {q.b * q.f - q.c * q.e, 0}};
-            if (nonzero_terms(collected) == 0) {
+            const Polynomial top = collected_quotient_numerator(q);
+            if (nonzero_terms(top) == 0) {
                 // g is a multiple of h: the quotient is a constant.
-                write_line(host(), formula(QStringLiteral("f'(x)= 0")), 1.5);
-            } else {
-                write_over_square(QStringLiteral("f'(x)= "), polynomial(collected));
+                write_line(host(), formula(kDerivativeLead + QStringLiteral("0")), 1.5);
+                finish(kDone);
+                return;
             }
-            finish(kDone);
+            write_over_square(kDerivativeLead, polynomial(top));
+            if (simplified_quotient(q).needed) {
+                host().hint(kSimplifyFraction);
+            } else {
+                finish(kDone);
+            }
             return;
         }
+        case 5:
+            write_simplified();
+            finish(kDone);
+            return;
         default:
             return;
     }
+}
+
+// The numerator and the squared denominator as products, and the fraction
+// with what they share divided out.
+SimplifiedQuotient simplified_quotient(const TwoQuadratics& q) {
+    SimplifiedQuotient out;
+    out.top = factorise(coefficients_of(collected_quotient_numerator(q)));
+    const Product h = factorise(coefficients_of(q.h()));
+    out.bottom = squared(h);
+    out.reduced = cancel(out.top, out.bottom);
+    // A square of a single term is written out ((-3x^2)^2 = 9x^4) even when
+    // nothing cancels.
+    const bool monomial = h.factors.empty();
+    out.needed = out.reduced.any || monomial;
+    return out;
+}
+
+// "-12x/(9x^4) = -4/(3x^3)": the square written out with the factors of
+// both, then the fraction with the common factors divided out.
+void QuotientRuleWorker::write_simplified() {
+    const SimplifiedQuotient s = simplified_quotient(exercise);
+    Formula f = signed_fraction(s.top, s.bottom);
+    if (s.reduced.any)
+        f << QStringLiteral(" = ") << signed_fraction(s.reduced.top, s.reduced.bottom);
+    write_line(host(), formula(kDerivativeLead, f), 1.5);
 }
 
 }  // namespace cifrala

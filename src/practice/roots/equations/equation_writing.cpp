@@ -141,23 +141,6 @@ void root_over_fraction(Surface& s, long long e, long long d, int n) {
                  });
 }
 
-void root_over_mixed(Surface& s, long long e, long long d, int n) {
-    const long long whole = e / d;
-    const long long rest = e % d;
-    if (rest == 0) {
-        ndewortel(s, whole, n);
-        return;
-    }
-    const QString reading = number_text(whole) + QLatin1Char(' ') + number_text(rest) +
-                            QLatin1Char('/') + number_text(d);
-    indexed_root(s, reading, kRootOverFraction.scale, kRootOverFraction.corner_dy, n,
-                 kIndexOverFraction, [&] {
-                     s.breuk_abc(static_cast<int>(whole), static_cast<int>(rest),
-                                 static_cast<int>(d));
-                     s.cursor.x -= kFractionEndGap;
-                 });
-}
-
 void in_de_macht1(Surface& s, long long k) {
     s.in_de_machttxt(number_text(k));
 }

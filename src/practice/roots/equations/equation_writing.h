@@ -49,10 +49,9 @@ void vereenvoudigde_breuk(Surface& s, long long numerator, long long denominator
 void eenvoudigtxt(Surface& s, const QString& text, double scale = 0.7);
 // The n-th root of k (the index written when n > 2).
 void ndewortel(Surface& s, long long k, int n);
-// The n-th root over the fraction e/d (with its sign) or over the mixed
-// number of e/d, the index 10 pixels right of the sign.
+// The n-th root over the fraction e/d (with its sign), the index 10 pixels
+// right of the sign. A fraction under a root stays improper.
 void root_over_fraction(Surface& s, long long e, long long d, int n);
-void root_over_mixed(Surface& s, long long e, long long d, int n);
 // k as a small exponent, 5 pixels up.
 void in_de_macht1(Surface& s, long long k);
 // "·" and 3 pixels.

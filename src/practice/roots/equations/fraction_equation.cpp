@@ -39,15 +39,17 @@ FractionEquation generate_fraction_equation(int level) {
         const int p = signed_draw(1 + random(L));
         return fraction_equation_with_roots(p, r, s);
     }
-    // The second kind is always the one equation -2 - 6/x = 3; the worker
-    // takes any p + q/(m·x + r) = s with s ≠ p (the tests give others).
+    // The second kind: p + q/(m·x + r) = s with s ≠ p (-2 - 6/x = 3 is one
+    // of them); "Eenvoudig" keeps the denominator x.
     FractionEquation e;
     e.kind = 2;
-    e.p = -2;
-    e.q = -6;
-    e.m = 1;
-    e.r = 0;
-    e.s = 3;
+    e.p = signed_draw(1 + random(L));
+    e.q = signed_draw(1 + random(L));
+    e.m = level == 0 ? 1 : signed_draw(1 + random(3));
+    e.r = level == 0 ? 0 : signed_draw(random(L / 2 + 1));
+    do {
+        e.s = signed_draw(random(L + 1));
+    } while (e.s == e.p);
     return e;
 }
 
@@ -200,37 +202,50 @@ void FractionWorker::second_kind(int n) {
             break;
         }
         case 5: {
+            // m·x + r = q/(s - p).
             line(kLine);
             sheet_.my_textout(denominator_text() + kIs);
             signed_fraction(sheet_, e.q, right, false, false);
-            const long long top = e.q - right * e.r;
-            const long long bottom = right * e.m;
             if (e.r == 0 && e.m == 1) {
                 // x alone already: the value, reduced and as a mixed number.
-                after(kPause, [this, top, bottom] {
-                    sheet_.my_textout(kIs);
-                    signed_fraction(sheet_, top, bottom, true, true);
-                });
-                end_exercise();
-            } else if (std::gcd(static_cast<long long>(e.q), right) > 1) {
                 after(kPause, [this, right] {
                     sheet_.my_textout(kIs);
                     signed_fraction(sheet_, e.q, right, true, true);
                 });
+                end_exercise();
+                break;
             }
+            if (std::gcd(static_cast<long long>(e.q), right) > 1) {
+                after(kPause, [this, right] {
+                    sheet_.my_textout(kIs);
+                    signed_fraction(sheet_, e.q, right, false, true);
+                });
+            }
+            if (e.r == 0) next_step(7);  // nothing to take to the other side
             break;
         }
         case 6: {
-            // x + r = q/(s - p): r to the other side.
+            // m·x = q/(s - p) - r: r to the other side.
             line(kLine);
+            coefficient(sheet_, e.m);
             sheet_.my_textout(QStringLiteral("x = "));
-            signed_fraction(sheet_, e.q, right, true, true);
+            signed_fraction(sheet_, e.q, right, false, true);
             subtracted_term(sheet_, e.r);
             const long long top = e.q - right * e.r;
-            after(kPause, [this, top, right] {
+            const bool last = e.m == 1;
+            after(kPause, [this, top, right, last] {
                 sheet_.my_textout(kIs);
-                signed_fraction(sheet_, top, right, true, true);
+                signed_fraction(sheet_, top, right, last, true);
             });
+            if (last) end_exercise();
+            break;
+        }
+        case 7: {
+            // x = (q - r(s - p))/(m(s - p)): both sides divided by m.
+            line(kLine);
+            const long long top = e.q - right * e.r;
+            sheet_.my_textout(QStringLiteral("x = "));
+            signed_fraction(sheet_, top, right * e.m, true, true);
             end_exercise();
             break;
         }

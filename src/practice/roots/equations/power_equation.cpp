@@ -221,10 +221,9 @@ void PowerWorker::root_line() {
                 sheet_.my_textout(kIs + (c.sigma < 0 ? QStringLiteral("-") : QString()));
                 signed_fraction(sheet_, c.E, c.F, true, false);
             }
-        } else if (std::abs(e.b) < abs_ll(c.D)) {
-            sheet_.my_textout(kIs + (c.sigma < 0 ? QStringLiteral("- ") : QString()));
-            root_over_mixed(sheet_, c.e, c.d, e.n);
         }
+        // A root that is no fraction of whole numbers keeps its improper
+        // fraction under the root sign.
     }
     if (!even) return;
     // The second solution.
@@ -249,10 +248,6 @@ void PowerWorker::root_line() {
         expression(false);
         sheet_.my_textout(QStringLiteral(" = - "));
         root_over_fraction(sheet_, c.e, c.d, e.n);
-        if (std::abs(e.b) < abs_ll(c.D)) {
-            sheet_.my_textout(QStringLiteral(" = - "));
-            root_over_mixed(sheet_, c.e, c.d, e.n);
-        }
     }
 }
 
@@ -285,11 +280,7 @@ void PowerWorker::isolate_sx_line() {
         signed_fraction(sheet_, c.sigma * c.E - e.t * c.F, c.F, mixed, true);
     } else {
         if (c.sigma < 0) sheet_.my_textout(QStringLiteral("- "));
-        if (std::abs(e.b) < abs_ll(c.D)) {
-            root_over_mixed(sheet_, c.e, c.d, e.n);
-        } else {
-            root_over_fraction(sheet_, c.e, c.d, e.n);
-        }
+        root_over_fraction(sheet_, c.e, c.d, e.n);
         subtracted_term(sheet_, e.t);
     }
     if (e.n % 2 == 1) return;
@@ -314,11 +305,7 @@ void PowerWorker::isolate_sx_line() {
         sheet_.my_textout(subtracted_term_text(e.t) + kIs);
         signed_fraction(sheet_, -c.E - e.t * c.F, c.F, mixed, true);
     } else {
-        if (std::abs(e.b) < abs_ll(c.D)) {
-            root_over_mixed(sheet_, c.e, c.d, e.n);
-        } else {
-            root_over_fraction(sheet_, c.e, c.d, e.n);
-        }
+        root_over_fraction(sheet_, c.e, c.d, e.n);
         subtracted_term(sheet_, e.t);
     }
 }
@@ -360,12 +347,8 @@ void PowerWorker::isolate_x_line() {
         t_part();
     } else if (c.fraction_roots) {
         vereenvoudigde_breuk(sheet_, c.sigma * c.E - t * c.F, c.F * s);
-    } else if (std::abs(e.b) < abs_ll(c.D)) {
-        one_over_s(negative_root);
-        root_over_mixed(sheet_, c.e, c.d, e.n);
-        t_part();
     } else {
-        one_over_s(c.sigma * s < 0);
+        one_over_s(negative_root);
         root_over_fraction(sheet_, c.e, c.d, e.n);
         t_part();
     }
@@ -386,11 +369,7 @@ void PowerWorker::isolate_x_line() {
         vereenvoudigde_breuk(sheet_, -c.E - t * c.F, c.F * s);
     } else {
         one_over_s(s > 0);
-        if (std::abs(e.b) < abs_ll(c.D)) {
-            root_over_mixed(sheet_, c.e, c.d, e.n);
-        } else {
-            root_over_fraction(sheet_, c.e, c.d, e.n);
-        }
+        root_over_fraction(sheet_, c.e, c.d, e.n);
         t_part();
     }
 }

@@ -231,9 +231,9 @@ void QuadraticElementaryWorker::perform(int n) {
             break;
         case 8:
             line(kLine);
-            sheet_.my_textout(QStringLiteral("( x") + subtracted_term_text(e.v) +
-                              QStringLiteral(" )( x") + subtracted_term_text(e.u) +
-                              QStringLiteral(" )") + kIsZero);
+            sheet_.my_textout(QStringLiteral("(x") + subtracted_term_text(e.v) +
+                              QStringLiteral(")(x") + subtracted_term_text(e.u) +
+                              QStringLiteral(")") + kIsZero);
             break;
         case 9: {
             line(kLine);
@@ -257,8 +257,8 @@ void QuadraticElementaryWorker::perform(int n) {
         case 100:
             explainer_.hide();
             line(kLine);
-            sheet_.my_textout(QStringLiteral("x ( x") + added_term_text(e.b) +
-                              QStringLiteral(" )") + kIsZero);
+            sheet_.my_textout(QStringLiteral("x(x") + added_term_text(e.b) + QStringLiteral(")") +
+                              kIsZero);
             break;
         case 101:
             line(kLine);

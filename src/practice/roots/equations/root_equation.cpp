@@ -57,7 +57,7 @@ void RootWorker::begin(const RootEquation& equation) {
         sheet_.my_textout(number_text(e.p) +
                           (e.q < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")));
     } else if (e.q < 0) {
-        sheet_.my_textout(QStringLiteral(" -"));
+        sheet_.my_textout(QStringLiteral("-"));  // the line starts with it
     }
     if (std::abs(e.q) != 1) sheet_.my_textout(number_text(std::abs(e.q)));
     root();
@@ -101,7 +101,7 @@ void RootWorker::perform(int n) {
         }
         case 2:
             line(kLine);
-            if (e.q < 0) sheet_.my_textout(QStringLiteral(" -"));
+            if (e.q < 0) sheet_.my_textout(QStringLiteral("-"));
             if (std::abs(e.q) != 1) sheet_.my_textout(number_text(std::abs(e.q)));
             root();
             sheet_.my_textout(kIs + number_text(right));
