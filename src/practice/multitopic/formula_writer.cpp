@@ -109,7 +109,12 @@ int FormulaWriter::gap_between(const Piece* before, const Piece& next) {
 void FormulaWriter::piece(const Piece& p, int y, int depth, bool in_exponent) {
     switch (p.kind) {
         case Piece::Text:
-            if (!s_.measure_only) s_.text_at(s_.cursor.x, y, p.text);
+            if (!s_.measure_only) {
+                const QColor was = s_.font_colour();
+                if (p.colour.isValid()) s_.set_font_colour(p.colour);
+                s_.text_at(s_.cursor.x, y, p.text);
+                s_.set_font_colour(was);
+            }
             s_.cursor.x += s_.text_width(p.text);
             return;
         case Piece::Power:
