@@ -19,6 +19,7 @@ constexpr int kRuleForPositive = 1641;
 constexpr int kIf = -56;
 constexpr int kOr = -57;
 constexpr int kArrowRight = 174;
+constexpr int kFontSize = 16;
 
 QString number_text(long long v) {
     return int_text(v);
@@ -101,15 +102,20 @@ void paint_rule(TtekeningForm& w) {
 
 void paint_absolute_value(TtekeningForm& w, const CardRequest& r) {
     w.init(kWidth, kHeight);
-    w.surface().set_pen(3, Qt::black);
+    Surface& s = w.surface();
+    s.set_pen(3, Qt::black);
     const int stage = r.exercise.value(QStringLiteral("sheet")).toInt();
     const int a = r.exercise.value(QStringLiteral("a")).toInt();
     if (stage < 1 || a == 0) return;
+    // The sheet's own size; the window's size again for the cards after it.
+    const int size = s.font_size();
+    s.set_font_size(kFontSize);
     if (r.exercise.value(QStringLiteral("c")).toInt() == 0) {
         paint_rule(w);
     } else {
         paint_cases(w, a, r.exercise.value(QStringLiteral("b")).toInt(), stage);
     }
+    s.set_font_size(size);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
 constexpr int kLetterCount = 10;
 // More labels than this on the first axis would run into each other.
-constexpr double kMostSteps = 16;
+constexpr double kMostSteps = 10;
 
 QString fraction_text(int p, int q) {
     return int_to_text(p) + QStringLiteral("/") + int_to_text(q == 0 ? 1 : q);

@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "formula/surface.h"
+#include "practice/multitopic/formula_writer.h"
 #include "practice/multitopic/topics/level_ranges.h"
 #include "practice/multitopic/topics/sheet_writing.h"
 #include "practice/multitopic/topics/terms.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kIndent = 20;
 constexpr int kRightStart = 3;
 constexpr int kTop = 10;
+// Room kept free before the middle of the sheet and before its right edge.
+constexpr int kHalfMargin = 10;
+constexpr int kSmallestFont = 12;
 
 // n..m as the generation draws it, and its sign flipped on a draw of 1.
 int between(int n, int m) {
@@ -129,7 +133,21 @@ void AbsoluteValueWorker::right_line(int indent) {
 void AbsoluteValueWorker::write_condition(int which) {
     Formula f = formula(condition(exercise, which));
     f << number(rational(-exercise.b, exercise.a)) << QStringLiteral(":");
-    write_formula(sheet(), f);
+    write_in_half(f);
+}
+
+// A line of a case stays in its half: smaller when it would pass the middle
+// (the left case) or the right edge.
+void AbsoluteValueWorker::write_in_half(const Formula& f) {
+    Surface& s = sheet();
+    FormulaWriter w(s);
+    const int edge = s.cursor.x < s.width() / 2 ? s.width() / 2 - kHalfMargin
+                                                : s.width() - FormulaWriter::kRightMargin;
+    int applied = 0;
+    while (s.cursor.x + w.width(f) > edge && s.font_size() > kSmallestFont)
+        applied += s.shrink_font(1);
+    w.write(f);
+    s.restore_font(applied);
 }
 
 void AbsoluteValueWorker::write_solution(int which) {
@@ -137,7 +155,7 @@ void AbsoluteValueWorker::write_solution(int which) {
     Formula f = formula(QStringLiteral("x = "));
     f << quotient(c.numerator, c.denominator)
       << QStringLiteral("  ") + msg(c.holds ? kHolds : kRejected);
-    write_formula(sheet(), f);
+    write_in_half(f);
 }
 
 void AbsoluteValueWorker::show_step() {
@@ -164,7 +182,7 @@ void AbsoluteValueWorker::show_step() {
 void AbsoluteValueWorker::two_cases_step() {
     Surface& s = sheet();
     const AbsoluteValueExercise& e = exercise;
-    const auto plain = [&](const QString& t) { s.my_textout(t); };
+    const auto plain = [&](const QString& t) { write_in_half(formula(t)); };
     switch (step) {
         case 1:
             show_sheet(1);

@@ -6,6 +6,7 @@
 // half, each solution judged against its case's condition. With c = 0 the
 // shorter rules for |E| = d apply: no solution for d < 0, else E = d or
 // E = -d.
+#include "practice/multitopic/formula_pieces.h"
 #include "practice/multitopic/topic_worker.h"
 
 namespace cifrala {
@@ -72,6 +73,7 @@ private:
     void left_line(int indent);
     void right_line(int indent);
     void write_condition(int which);
+    void write_in_half(const Formula& f);
     void write_solution(int which);
 };
 
