@@ -1,8 +1,8 @@
 // Absolute-value equations checked as mathematics: every solution the
 // worksheet writes (read back from its two halves) satisfies |ax + b| =
 // cx + d when it is accepted and fails it when it is rejected, and a fine
-// scan of the line finds no solution the worksheet missed. Also the Part's
-// edge cases and the side sheet.
+// scan of the line finds no solution the worksheet missed. Also the edge
+// cases of the method and the side sheet.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -170,7 +170,7 @@ TEST_F(AbsoluteValue, WrittenSolutionsHoldOrFailAndNoneIsMissed) {
         EXPECT_GT(n, 0);
 }
 
-TEST_F(AbsoluteValue, ThePartsEdgeCases) {
+TEST_F(AbsoluteValue, NegativeRightSideCancellingTermsAndTheBoundary) {
     open(8, 10);
     // A negative right side: no solution at the first step.
     EXPECT_EQ(work_exercise({2, 1, 0, -3}), 1);

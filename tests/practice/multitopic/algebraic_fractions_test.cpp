@@ -1,7 +1,7 @@
 // Algebraic fractions checked as mathematics: every line of the worksheet,
 // read back as an expression, has the exercise's value; the last fraction,
 // read back as two polynomials, equals the exercise exactly at five points
-// off the poles and has no common number left. Also the Part's edge cases.
+// off the poles and has no common number left. Also its edge cases.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -161,7 +161,7 @@ TEST_F(AlgebraicFractions, EveryLineKeepsTheValueAndTheResultIsExactAndReduced) 
     }
 }
 
-TEST_F(AlgebraicFractions, ThePartsEdgeCases) {
+TEST_F(AlgebraicFractions, SingleTermsRedSignsAndAResultWithoutDivision) {
     open_operation(0, 1);
     // 1/(x + 1) + 1/(x - 1) = 2x/(x^2 - 1), ending at step 3.
     AlgebraicFractionsExercise e;

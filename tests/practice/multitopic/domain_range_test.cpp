@@ -200,7 +200,7 @@ TEST_F(DomainRange, TheCardMarksTheStartPointOrTheAsymptotes) {
     }
 }
 
-TEST(DomainRangeEdges, BoundaryRangeAndTheHyperbolaAreAsThePartSays) {
+TEST(DomainRangeEdges, BoundaryRangeAndTheHyperbolasTwoNumbers) {
     DomainRangeExercise e;
     e.sigma = -1;
     e.r = 3;

@@ -3,7 +3,7 @@
 // from the starting value on; the period, the starting point, the end of
 // the first period and the marking step the worksheet writes (read back,
 // pi as a number) are the sinusoid's. Also the structure group and the
-// Part's edge cases.
+// edge cases of the formula.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
