@@ -25,10 +25,6 @@ Rational plus(const Rational& a, const Rational& b) {
                     static_cast<long long>(a.q) * b.q);
 }
 
-Rational times(const Rational& a, long long k) {
-    return rational(static_cast<long long>(a.p) * k, a.q);
-}
-
 QString pi() {
     return symbol(kPi);
 }
