@@ -1,13 +1,16 @@
 #include "practice/catalogue.h"
 
+#include "drawing/cards/absolute_value_cards.h"
 #include "drawing/cards/algebra_window_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
+#include "drawing/cards/domain_range_cards.h"
 #include "drawing/cards/lens_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
 #include "drawing/cards/roots_equation_cards.h"
 #include "drawing/cards/roots_function_cards.h"
+#include "drawing/cards/sinusoid_drawing_cards.h"
 #include "drawing/cards/time_units_cards.h"
 #include "practice/exponential/exponential_registration.h"
 #include "practice/figures/graph_render_topic.h"
@@ -52,6 +55,9 @@ void register_catalogue() {
     register_algebra_window_cards();
     register_lens_cards();
     register_time_units_cards();
+    register_domain_range_cards();
+    register_absolute_value_cards();
+    register_sinusoid_drawing_cards();
 }
 
 }  // namespace cifrala

@@ -51,6 +51,36 @@ GraphDrawing hyperbola_graph(const HyperbolaGraph& e, QSize size) {
         ++point;
     }
     add_asymptotes(f, point, segment, e.q, e.a);
+    // The domain and the range as bands on the axes, open at the pole and
+    // at the asymptote's level.
+    const double gap_x = (f.axes[0].hi - f.axes[0].lo) / 80;
+    const double gap_y = (f.axes[1].hi - f.axes[1].lo) / 80;
+    const struct {
+        bool shown;
+        int axis;
+        double excluded, gap;
+        QColor colour;
+    } bands[] = {{e.domain, 0, e.q, gap_x, kCurveBlue}, {e.range, 1, e.a, gap_y, kSolutionGreen}};
+    for (const auto& b : bands) {
+        if (!b.shown) continue;
+        const FigureAxis& axis = f.axes[static_cast<size_t>(b.axis)];
+        const double ends[2][2] = {{axis.lo, b.excluded - b.gap}, {b.excluded + b.gap, axis.hi}};
+        for (const auto& end : ends) {
+            if (!(end[1] > end[0])) continue;
+            for (int k = 0; k < 2; ++k) {
+                if (b.axis == 0) {
+                    add_anchor(f, point + k, end[k], 0);
+                } else {
+                    add_anchor(f, point + k, 0, end[k]);
+                }
+            }
+            add_segment(f, segment, point, point + 1);
+            f.segments[static_cast<size_t>(segment)].colour = b.colour;
+            f.segments[static_cast<size_t>(segment)].width = 4;
+            point += 2;
+            ++segment;
+        }
+    }
     return g;
 }
 

@@ -20,7 +20,8 @@ struct ExponentialGraph {
 };
 
 // teken_sinusoide: a * sin(p/q * (x - r/s)) + d (cos with `cosine`); the
-// shift r/s is a multiple of pi with `shift_in_pi`.
+// shift r/s is a multiple of pi with `shift_in_pi`, or the factor is p/q * pi
+// with `factor_in_pi` (x is then a plain number and the shift too).
 struct SinusoidGraph {
     double a = 1;
     int p = 1, q = 1;
@@ -28,6 +29,19 @@ struct SinusoidGraph {
     bool shift_in_pi = true;
     double d = 0;
     bool cosine = false;
+    bool factor_in_pi = false;
+    // The first axis from x_from to x_to (world units); when x_to does not
+    // lie above x_from, two periods from the start and a little around them.
+    double x_from = 0, x_to = 0;
+    // Which of the points every quarter period from the start (x = r/s) are
+    // marked: bit k the k-th, named A, B, ... (up to ten over a given first
+    // axis, nine otherwise).
+    unsigned marks = 0x1FF;
+    // Dashed lines at the equilibrium y = d and at the extremes d +- |a|.
+    bool guides = false;
+    // The major step of the first axis (world units; 0: chosen to fit), made
+    // a whole multiple of itself when the axis would get too many labels.
+    double x_step = 0;
 };
 
 // teken_parabool: p/q * (x - r)^2 + s with its vertex T = (r, s).
@@ -37,16 +51,20 @@ struct ParabolaGraph {
 };
 
 // teken_wortelfie: p/q * (x - r)^0.5 + s, or p/q * (-x - r)^0.5 + s when
-// mirrored.
+// mirrored; the domain (blue) on the first axis and the range (green) on the
+// second.
 struct RootFunctionGraph {
     int p = 1, q = 1;
     double r = 0, s = 0;
     bool mirrored = false;
+    bool domain = true, range = true;
 };
 
-// teken_hyperbola: a * (x - p) / (x - q).
+// teken_hyperbola: a * (x - p) / (x - q); the domain (blue, without q) on
+// the first axis and the range (green, without a) on the second when asked.
 struct HyperbolaGraph {
     double a = 1, p = 0, q = 1;
+    bool domain = false, range = false;
 };
 
 // teken_puntsymmetrie_derdegraadsfunctie: a x^3 + b x^2 + c x + d.

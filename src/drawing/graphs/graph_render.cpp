@@ -140,17 +140,31 @@ GraphDrawing build(const QString& kind, const Values& v, QSize size) {
                           size);
     if (kind == QLatin1String("exponential"))
         return exponential_graph({v["b"], v["g"], v["ta"], v["tb"]}, size);
-    if (kind == QLatin1String("sinusoid"))
-        return sinusoid_graph(
-            {v["a"], v.whole_number("p"), v.whole_number("q"), v.whole_number("r"),
-             v.whole_number("s"), v.flag("pi"), v["d"], v.flag("cosine")},
-            size);
+    if (kind == QLatin1String("sinusoid")) {
+        SinusoidGraph e{v["a"],
+                        v.whole_number("p"),
+                        v.whole_number("q"),
+                        v.whole_number("r"),
+                        v.whole_number("s"),
+                        v.flag("pi"),
+                        v["d"],
+                        v.flag("cosine")};
+        e.factor_in_pi = v.flag("factorpi");
+        e.x_from = v["from"];
+        e.x_to = v["to"];
+        e.marks = static_cast<unsigned>(v.whole_number("marks"));
+        e.guides = v.flag("guides");
+        e.x_step = v["step"];
+        return sinusoid_graph(e, size);
+    }
     if (kind == QLatin1String("vertex-parabola"))
         return parabola_graph({v.whole_number("p"), v.whole_number("q"), v["r"], v["s"]}, size);
     if (kind == QLatin1String("root"))
-        return root_function_graph(
-            {v.whole_number("p"), v.whole_number("q"), v["r"], v["s"], v.flag("mirrored")}, size);
-    if (kind == QLatin1String("hyperbola")) return hyperbola_graph({v["a"], v["p"], v["q"]}, size);
+        return root_function_graph({v.whole_number("p"), v.whole_number("q"), v["r"], v["s"],
+                                    v.flag("mirrored"), v.flag("domain"), v.flag("range")},
+                                   size);
+    if (kind == QLatin1String("hyperbola"))
+        return hyperbola_graph({v["a"], v["p"], v["q"], v.flag("domain"), v.flag("range")}, size);
     if (kind == QLatin1String("cubic"))
         return cubic_symmetry_graph({v["a"], v["b"], v["c"], v["d"]}, size);
     if (kind == QLatin1String("parabola"))
@@ -191,7 +205,9 @@ const std::vector<GraphRenderKind>& graph_render_kinds() {
          600,
          450,
          {number("a", "2"), whole("p", "1"), whole("q", "1"), whole("r", "1"), whole("s", "4"),
-          flag("pi", "1"), number("d", "1"), flag("cosine", "0")}},
+          flag("pi", "1"), number("d", "1"), flag("cosine", "0"), flag("factorpi", "0"),
+          number("from", "0"), number("to", "0"), whole("marks", "511"), flag("guides", "0"),
+          number("step", "0")}},
         {QStringLiteral("vertex-parabola"),
          600,
          450,
@@ -200,11 +216,12 @@ const std::vector<GraphRenderKind>& graph_render_kinds() {
          600,
          450,
          {whole("p", "2"), whole("q", "1"), number("r", "-1"), number("s", "1"),
-          flag("mirrored", "0")}},
+          flag("mirrored", "0"), flag("domain", "1"), flag("range", "1")}},
         {QStringLiteral("hyperbola"),
          600,
          450,
-         {number("a", "2"), number("p", "1"), number("q", "-1")}},
+         {number("a", "2"), number("p", "1"), number("q", "-1"), flag("domain", "0"),
+          flag("range", "0")}},
         {QStringLiteral("cubic"),
          600,
          450,

@@ -21,10 +21,14 @@
 //   exponential          teken_expformule: b [2] g [1,5] (the growth factor, above
 //                        0) ta [0] tb [2]
 //   sinusoid             teken_sinusoide: a [2] p [1] q [1] r [1] s [4] (whole)
-//                        pi [1] d [1] cosine [0]
+//                        pi [1] d [1] cosine [0] factorpi [0] (the factor times
+//                        pi) from [0] to [0] (the first axis; automatic when to
+//                        is not above from) marks [511] (whole: bit k marks
+//                        the k-th quarter-period point) guides [0] step [0]
 //   vertex-parabola      teken_parabool: p [1] q [2] (whole) r [1] s [-2]
 //   root                 teken_wortelfie: p [2] q [1] (whole) r [-1] s [1] mirrored [0]
-//   hyperbola            teken_hyperbola: a [2] p [1] q [-1]
+//                        domain [1] range [1]
+//   hyperbola            teken_hyperbola: a [2] p [1] q [-1] domain [0] range [0]
 //   cubic                teken_puntsymmetrie_derdegraadsfunctie: a [1] b [-3] c [0] d [2]
 //   parabola             teken_lijnsymmetrie_parabool: a [1] b [-2] c [-3]
 //   roots-parabola       teken_de_parabool: a [1] b [-2] c [-3] (whole) xtop [1]

@@ -32,21 +32,29 @@ GraphDrawing root_function_graph(const RootFunctionGraph& e, QSize size) {
     add_point(f, kR, QStringLiteral("R"), xr, e.s);
     f.points[kR].on_function = 1;
     f.points[kR].kind = FigurePoint::Computed;
-    // The domain on the first axis, the range on the second.
+    // The domain on the first axis in blue, the range on the second in
+    // green; the anchors stay in their slots when a band is not shown.
+    const bool rising = static_cast<double>(e.p) / q >= 0;
     add_point(f, kD1, QStringLiteral("D1"), xr, 0);
     add_anchor(f, kD2, dir > 0 ? x_hi : x_lo, 0);
-    const bool rising = static_cast<double>(e.p) / q >= 0;
     add_point(f, kB1, QStringLiteral("B1"), 0, e.s);
     add_anchor(f, kB2, 0, rising ? y_hi : y_lo);
-    for (int p : {kD1, kB1}) {
-        f.points[static_cast<size_t>(p)].kind = FigurePoint::Computed;
-        f.points[static_cast<size_t>(p)].colour = kSolutionGreen;
-    }
-    add_segment(f, 1, kD1, kD2);
-    add_segment(f, 2, kB1, kB2);
-    for (int i : {1, 2}) {
-        f.segments[static_cast<size_t>(i)].colour = kSolutionGreen;
-        f.segments[static_cast<size_t>(i)].width = 4;
+    const struct {
+        bool shown;
+        int from, to, segment;
+        QColor colour;
+    } bands[] = {{e.domain, kD1, kD2, 1, kCurveBlue}, {e.range, kB1, kB2, 2, kSolutionGreen}};
+    for (const auto& b : bands) {
+        FigurePoint& start = f.points[static_cast<size_t>(b.from)];
+        start.kind = FigurePoint::Computed;
+        start.colour = b.colour;
+        if (!b.shown) {
+            start.not_drawn = true;
+            continue;
+        }
+        add_segment(f, b.segment, b.from, b.to);
+        f.segments[static_cast<size_t>(b.segment)].colour = b.colour;
+        f.segments[static_cast<size_t>(b.segment)].width = 4;
     }
     add_curve_point(f, kT, QStringLiteral("T"), 1, xr + 4 * dir);
     return g;

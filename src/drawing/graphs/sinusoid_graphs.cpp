@@ -12,10 +12,21 @@ namespace cifrala {
 
 namespace {
 
-const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
+const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+constexpr int kLetterCount = 10;
+// More labels than this on the first axis would run into each other.
+constexpr double kMostSteps = 10;
 
 QString fraction_text(int p, int q) {
     return int_to_text(p) + QStringLiteral("/") + int_to_text(q == 0 ? 1 : q);
+}
+
+// A dashed horizontal line across the first axis's window at height y.
+void add_level(Figure& f, int& point, int& segment, double y, const QColor& colour) {
+    add_anchor(f, point, f.axes[0].lo, y);
+    add_anchor(f, point + 1, f.axes[0].hi, y);
+    add_dashed_line(f, segment++, point, point + 1, colour);
+    point += 2;
 }
 
 }  // namespace
@@ -26,28 +37,57 @@ GraphDrawing sinusoid_graph(const SinusoidGraph& e, QSize size) {
     Figure& f = g.figure;
     const int q = e.q == 0 ? 1 : e.q;
     const int s = e.s == 0 ? 1 : e.s;
-    const QString shift = e.shift_in_pi ? int_to_text(e.r) + QStringLiteral("*pi/") + int_to_text(s)
-                                        : fraction_text(e.r, s);
+    const bool shift_in_pi = e.shift_in_pi && !e.factor_in_pi;
+    const QString shift = shift_in_pi ? int_to_text(e.r) + QStringLiteral("*pi/") + int_to_text(s)
+                                      : fraction_text(e.r, s);
+    const QString factor =
+        fraction_text(e.p, q) + (e.factor_in_pi ? QStringLiteral("*pi") : QString());
     const QString text =
         curve_text(coefficient_text(e.a) + QStringLiteral("*") +
-                   (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) +
-                   fraction_text(e.p, q) + QStringLiteral("*(x-(") + shift +
-                   QStringLiteral(")))+(") + coefficient_text(e.d) + QStringLiteral(")"));
-    const double period = e.p == 0 ? 2 * M_PI : 2 * M_PI * std::fabs(static_cast<double>(q) / e.p);
-    // A shift by whole periods leaves the curve as it is: a start more than a
-    // period away from the origin is brought back into the first period, so
-    // that the window holds two periods of the curve and not thousands.
-    double x0 = static_cast<double>(e.r) / s * (e.shift_in_pi ? M_PI : 1);
-    if (std::fabs(x0) > period) x0 -= period * std::floor(x0 / period);
+                   (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) + factor +
+                   QStringLiteral("*(x-(") + shift + QStringLiteral(")))+(") +
+                   coefficient_text(e.d) + QStringLiteral(")"));
+    double x0 = static_cast<double>(e.r) / s * (shift_in_pi ? M_PI : 1);
+    const double full_turn = e.factor_in_pi ? 2 : 2 * M_PI;
+    const double period =
+        e.p == 0 ? full_turn : full_turn * std::fabs(static_cast<double>(q) / e.p);
+    // A shift by whole periods leaves the curve as it is: without a given
+    // range, a start more than a period away from the origin is brought back
+    // into the first period, so that the window holds two periods of the
+    // curve and not thousands.
+    if (!(e.x_to > e.x_from) && std::fabs(x0) > period) x0 -= period * std::floor(x0 / period);
     const double amplitude = std::fabs(e.a);
-    f.pi_labels = true;
-    set_window(f, size, std::min(0.0, x0) - period / 8, std::max(0.0, x0 + 2 * period) + period / 8,
-               std::min(0.0, e.d - amplitude) - 1, std::max(0.0, e.d + amplitude) + 1);
+    const bool ranged = e.x_to > e.x_from;
+    f.pi_labels = !e.factor_in_pi;
+    f.exact_labels = e.factor_in_pi;
+    const double x_lo = ranged ? e.x_from : std::min(0.0, x0) - period / 8;
+    const double x_hi = ranged ? e.x_to : std::max(0.0, x0 + 2 * period) + period / 8;
+    set_window(f, size, x_lo, x_hi, std::min(0.0, e.d - amplitude) - 1,
+               std::max(0.0, e.d + amplitude) + 1);
+    if (e.x_step > 0) {
+        FigureAxis& axis = f.axes[0];
+        const double n = std::max(1.0, std::ceil((x_hi - x_lo) / (kMostSteps * e.x_step) - 1e-9));
+        axis.major = n * e.x_step;
+        axis.minor = n > 1 ? e.x_step : e.x_step / 2;
+    }
     set_graph(f, 1, text, kCurveRed);
     // From the start of a period, every quarter period an extreme or an
-    // axis point, over two periods.
-    for (int k = 0; k <= 8; ++k)
-        add_curve_point(f, k + 1, QString::fromLatin1(kLetters[k]), 1, x0 + k * period / 4);
+    // axis point: over the given first axis, or over two periods.
+    int slot = 1;
+    for (int k = 0; k < kLetterCount; ++k) {
+        const double x = x0 + k * period / 4;
+        if (ranged ? x > x_hi + 1e-9 * period : k > 8) break;
+        if (!(e.marks & (1u << k))) continue;
+        add_curve_point(f, slot++, QString::fromLatin1(kLetters[k]), 1, x);
+    }
+    if (e.guides) {
+        int segment = 1;
+        add_level(f, slot, segment, e.d, kCurveBlue);
+        if (amplitude > 0) {
+            add_level(f, slot, segment, e.d + amplitude, kSolutionGreen);
+            add_level(f, slot, segment, e.d - amplitude, kSolutionGreen);
+        }
+    }
     return g;
 }
 

@@ -206,14 +206,19 @@ void TdiffkettingForm::create_structure_group() {
     RadioButton7->setChecked(true);
     for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8})
         add_option_control(r);
+    Button4 = new QPushButton(QStringLiteral("OK"), GroupBox3);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    add_shared_keys(Button4);
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     column->addWidget(RadioButton4);
     column->addWidget(RadioButton5);
     column->addWidget(GroupBox4);
+    column->addWidget(Button4, 0, Qt::AlignRight);
     register_text(GroupBox3, TextKind::GroupBox, kStructureGroup);
     register_text(GroupBox4, TextKind::GroupBox, kPractiseGroup);
     register_text(RadioButton6, TextKind::RadioButton, kOnlySine);
     register_text(RadioButton7, TextKind::RadioButton, kSineAndCosine);
-    GroupBox3->setGeometry(524, kBottomRow - 130, 420, 126);
+    GroupBox3->setGeometry(524, kBottomRow - 162, 420, 158);
     GroupBox3->hide();
 }
 

@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <algorithm>
 
+#include "drawing/explanation/card_description.h"
 #include "drawing/explanation/tekening_form.h"
 #include "formula/surface_pane.h"
 #include "practice/common/floating_panel.h"
@@ -330,7 +332,20 @@ void TdiffkettingForm::after_new_exercise() {
     MultiTopicMode* m = topic_mode();
     if (!m) return;
     if (opens_explanation(m->row())) explain();
+    if (m->row().type_hidden_while_working && !m->topic_worker().finished) GroupBox2->hide();
     if (!m->topic_worker().finished) show_step_button();
+}
+
+void TdiffkettingForm::finished() {
+    const MultiTopicMode* m = topic_mode();
+    if (!m) return;
+    if (m->row().type_hidden_while_working) GroupBox2->show();
+    if (m->row().card_hidden_at_end) hide_explanation_window();
+}
+
+void TdiffkettingForm::Button4Click() {
+    GroupBox3->hide();
+    option_click();
 }
 
 void TdiffkettingForm::explain() {
@@ -352,6 +367,34 @@ void TdiffkettingForm::hint(int message, int row) {
         return;
     }
     PracticeWindow::hint(message, row);
+}
+
+// --- what the render mode writes ---
+
+QImage TdiffkettingForm::picture() const {
+    const QImage sheet = PracticeWindow::picture();
+    const TopicWorker* w = topic_worker();
+    const QVariantMap values = w ? w->explanation_values() : QVariantMap();
+    const QImage card = values.isEmpty() ? QImage() : card_picture(selection.topic_code, values);
+    if (card.isNull()) return sheet;
+    constexpr int kGap = 4;
+    QImage out(sheet.width() + kGap + card.width(), std::max(sheet.height(), card.height()),
+               QImage::Format_RGB32);
+    out.fill(QColor(255, 255, 0));
+    QPainter p(&out);
+    p.drawImage(0, 0, sheet);
+    p.drawImage(sheet.width() + kGap, 0, card);
+    return out;
+}
+
+QJsonObject TdiffkettingForm::description() const {
+    QJsonObject o = PracticeWindow::description();
+    const TopicWorker* w = topic_worker();
+    const QVariantMap values = w ? w->explanation_values() : QVariantMap();
+    if (values.isEmpty()) return o;
+    const QJsonObject card = card_description(selection.topic_code, values);
+    if (!card.isEmpty()) o.insert(QStringLiteral("card"), card);
+    return o;
 }
 
 // --- closing ---

@@ -44,6 +44,15 @@ public:
     void hint(int message, int row = 0) override;
     // Shows the explanation card of the exercise, or draws it anew.
     void explain() override;
+    // "OK" of the structure group: the group goes away; its choices hold
+    // for every exercise until it is answered again.
+    void Button4Click();
+
+    // What the render mode writes: the worksheet, and beside it the
+    // explanation card of the exercise ("card" in the description) when the
+    // topic has a card and its worker gives the card's values.
+    QImage picture() const override;
+    QJsonObject description() const override;
 
     // --- state ---
     const RootTable& root_table() const { return root_table_; }
@@ -106,6 +115,7 @@ public:
     QRadioButton* RadioButton6;
     QRadioButton* RadioButton7;
     QRadioButton* RadioButton8;
+    QPushButton* Button4;  // "OK"
     QGroupBox* GroupBox5;  // "Aanpak"
     QRadioButton* RadioButton9;
     QRadioButton* RadioButton10;
@@ -121,6 +131,7 @@ protected:
     void closing() override;
     bool before_new_exercise() override;
     void after_new_exercise() override;
+    void finished() override;
     // Closing other than by "Stop" also hides the structure group.
     void reject() override;
 

@@ -28,6 +28,12 @@ Piece text_piece(const QString& text) {
     return p;
 }
 
+Piece coloured_text(const QString& text, const QColor& colour) {
+    Piece p = text_piece(text);
+    p.colour = colour;
+    return p;
+}
+
 Piece power_piece(Formula exponent) {
     Piece p;
     p.kind = Piece::Power;
@@ -53,7 +59,7 @@ Piece root_piece(Formula radicand, int index) {
 
 Formula& operator<<(Formula& f, const QString& text) {
     if (text.isEmpty()) return f;
-    if (!f.empty() && f.back().kind == Piece::Text) {
+    if (!f.empty() && f.back().kind == Piece::Text && !f.back().colour.isValid()) {
         f.back().text += text;
     } else {
         f.push_back(text_piece(text));
@@ -66,7 +72,7 @@ Formula& operator<<(Formula& f, const char* text) {
 }
 
 Formula& operator<<(Formula& f, Piece piece) {
-    if (piece.kind == Piece::Text) return f << piece.text;
+    if (piece.kind == Piece::Text && !piece.colour.isValid()) return f << piece.text;
     f.push_back(std::move(piece));
     return f;
 }

@@ -4,6 +4,7 @@
 // fraction), stacked fractions whose pieces are themselves formulas, and
 // roots with an index. The writer (formula_writer.h) measures and draws it;
 // plain_text gives the line as it reads ("2x^2 -3x", "(x+1)/(2V(x))").
+#include <QColor>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -20,9 +21,12 @@ struct Piece {
     Formula first;   // Power: the exponent; Fraction: the top; Root: the radicand
     Formula second;  // Fraction: the bottom
     int index = 2;   // Root: 2 for the square root
+    QColor colour;   // Text: written in this colour (invalid: the surface's)
 };
 
 Piece text_piece(const QString& text);
+// A text in a colour of its own; it is never joined to the texts around it.
+Piece coloured_text(const QString& text, const QColor& colour);
 Piece power_piece(Formula exponent);
 Piece fraction_piece(Formula top, Formula bottom);
 Piece root_piece(Formula radicand, int index = 2);

@@ -93,14 +93,16 @@ void FormulaWriter::formula(const Formula& f, int y, int depth, bool in_exponent
     }
 }
 
-// A minus sign right before a fraction would run into its bar, and the
-// index of a root right after a number would read as that number's
-// exponent: both get a little room.
+// A minus sign right before a fraction would run into its bar (before a
+// root sign, into the sign), and the index of a root right after a number
+// would read as that number's exponent: each gets a little room.
 int FormulaWriter::gap_between(const Piece* before, const Piece& next) {
     if (!before || before->kind != Piece::Text || before->text.isEmpty()) return 0;
     const QChar last = before->text.back();
     if (next.kind == Piece::Fraction && last == QLatin1Char('-'))
         return std::max(1, s_.text_width(QStringLiteral(" ")) / 3);
+    if (next.kind == Piece::Root && last == QLatin1Char('-'))
+        return std::max(2, s_.text_width(QStringLiteral(" ")) * 2 / 3);
     if (next.kind == Piece::Root && next.index != 2 && last.isDigit())
         return s_.text_width(QStringLiteral(" "));
     return 0;
@@ -109,7 +111,12 @@ int FormulaWriter::gap_between(const Piece* before, const Piece& next) {
 void FormulaWriter::piece(const Piece& p, int y, int depth, bool in_exponent) {
     switch (p.kind) {
         case Piece::Text:
-            if (!s_.measure_only) s_.text_at(s_.cursor.x, y, p.text);
+            if (!s_.measure_only) {
+                const QColor was = s_.font_colour();
+                if (p.colour.isValid()) s_.set_font_colour(p.colour);
+                s_.text_at(s_.cursor.x, y, p.text);
+                s_.set_font_colour(was);
+            }
             s_.cursor.x += s_.text_width(p.text);
             return;
         case Piece::Power:

@@ -8,8 +8,12 @@
 #include "practice/multitopic/multitopic_texts.h"
 #include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
+#include "practice/multitopic/topics/absolute_value.h"
+#include "practice/multitopic/topics/algebraic_fractions.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/domain_range.h"
 #include "practice/multitopic/topics/power_rule.h"
+#include "practice/multitopic/topics/sinusoid_drawing.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
 #include "util/selection.h"
@@ -29,6 +33,10 @@ void register_topics() {
     register_topic<ChainRuleWorker>(15, 4);
     register_topic<ChainRuleWorker>(16, 5);
     register_topic<ChainRuleWorker>(kAnyCode, 6, draw_chain_category);
+    register_topic<AbsoluteValueWorker>(8, 10);
+    register_topic<AlgebraicFractionsWorker>(38, 20);
+    register_topic<DomainRangeWorker>(39);
+    register_topic<SinusoidDrawingWorker>(63);
 }
 
 QString code_text(int code) {

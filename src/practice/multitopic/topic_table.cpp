@@ -12,6 +12,9 @@ using namespace topic_controls;
 
 constexpr int kAny = kAnyCode;
 constexpr int kLogarithmsEquation = 2071;
+// The sinusoid drawing has a help page of its own (not the one of the
+// differentiation topics).
+constexpr int kSinusoidDrawingHelp = 3600;
 
 TopicRow row(const char* name, int topic, int category, int help, int font_size, int line_unit) {
     TopicRow r{QString::fromLatin1(name), topic, category, help};
@@ -37,7 +40,10 @@ std::vector<TopicRow> make_rows() {
         row("brackets_extended", 4, 11, 713, 20, 37),
         row("brackets_basic", 5, 11, 715, 20, 37),
         with(row("absolute_value", 8, 10, 708, 28, 80),
-             [](TopicRow& r) { r.explains = Explains::Never; }),
+             [](TopicRow& r) {
+                 r.explains = Explains::Never;
+                 r.card_hidden_at_end = true;
+             }),
         with(row("power_rule", 9, 7, 707, 28, 68), lower),
         row("product_rule", 10, 8, 707, 22, 70),
         row("quotient_rule", 11, 9, 707, 28, 68),
@@ -111,7 +117,10 @@ std::vector<TopicRow> make_rows() {
                  r.explains = Explains::Never;
              }),
         with(row("domain_and_range", 39, kAny, 724, 20, 37),
-             [](TopicRow& r) { r.controls = kDomainTypes | kNoLevel; }),
+             [](TopicRow& r) {
+                 r.controls = kDomainTypes | kNoLevel;
+                 r.type_hidden_while_working = true;
+             }),
         with(row("solving_for_a_variable", 40, kAny, 725, 20, 37),
              [](TopicRow& r) { r.controls = kSolveTypes | kNoLevel; }),
         with(row("symmetry", 41, kAny, 707, 20, 37),
@@ -128,7 +137,7 @@ std::vector<TopicRow> make_rows() {
                  r.frame = SheetFrame::NumberLine;
                  r.explains = Explains::Never;
              }),
-        with(row("sinusoid_drawing", 63, kAny, 707, 20, 37),
+        with(row("sinusoid_drawing", 63, kAny, kSinusoidDrawingHelp, 20, 37),
              [](TopicRow& r) {
                  r.controls = kStructure | kNoLevel;
                  r.explains = Explains::Never;

@@ -78,6 +78,12 @@ struct TopicRow {
     // The value of the "Type" list that is drawn with the structure group
     // instead of "Toon hint" (0: none).
     int structure_type = 0;
+    // The group "Type" is hidden while an exercise is worked and shown again
+    // at its end.
+    bool type_hidden_while_working = false;
+    // The end of an exercise hides the explanation window (a side sheet that
+    // belongs to the working only).
+    bool card_hidden_at_end = false;
 };
 
 // Every topic of the window, in the order in which its modes are added.

@@ -174,6 +174,71 @@ TEST_F(Graphs, SinusoidAndTheRadiansSwitch) {
     EXPECT_DOUBLE_EQ(v, 1);
 }
 
+TEST_F(Graphs, SinusoidWithPiInTheFactorOverItsOwnRange) {
+    for (int i = 0; i < kExercises; ++i) {
+        SinusoidGraph e;
+        e.a = pick_nonzero(-4, 4);
+        e.p = pick(1, 4);
+        e.q = pick(1, 4);
+        e.r = pick(0, 3);
+        e.s = pick(1, 4);
+        e.d = pick(-3, 3);
+        e.cosine = pick(0, 1) == 1;
+        e.factor_in_pi = true;
+        const double k = M_PI * e.p / e.q, start = double(e.r) / e.s, period = 2 * M_PI / k;
+        e.x_from = -period / 4;
+        e.x_to = start + 9 * period / 4;
+        e.marks = 0x3FF;
+        e.guides = true;
+        e.x_step = period / 4;
+        check(
+            sinusoid_graph(e, size),
+            [&](double x) {
+                const double arg = k * (x - start);
+                return e.a * (e.cosine ? std::cos(arg) : std::sin(arg)) + e.d;
+            },
+            size, "sinusoid, pi in the factor");
+        EXPECT_DOUBLE_EQ(figure.axes[0].lo, e.x_from);
+        EXPECT_DOUBLE_EQ(figure.axes[0].hi, e.x_to);
+        // Ten marks from the start, a quarter period apart; then the three
+        // guide lines.
+        for (int m = 1; m <= 10; ++m)
+            EXPECT_NEAR(figure.points[m].x, start + (m - 1) * period / 4, 1e-12);
+        int dashed = 0;
+        for (int s = 1; s <= figure.segment_count; ++s)
+            if (figure.segments[s].used && figure.segments[s].style == Qt::DashLine) ++dashed;
+        EXPECT_EQ(dashed, 3);
+        EXPECT_FALSE(figure.pi_labels);
+    }
+}
+
+TEST_F(Graphs, DomainAndRangeBandsLeaveOutWhatIsExcluded) {
+    const HyperbolaGraph e{2, 1, -1, true, true};
+    check(
+        hyperbola_graph(e, size), [&](double x) { return e.a * (x - e.p) / (x - e.q); }, size,
+        "hyperbola bands");
+    int bands = 0;
+    for (int s = 1; s <= figure.segment_count; ++s) {
+        const FigureSegment& g = figure.segments[s];
+        if (!g.used || g.width != 4) continue;
+        ++bands;
+        const FigurePoint &a = figure.points[g.a], &b = figure.points[g.b];
+        // A band on the first axis does not reach over x = q, one on the
+        // second not over y = a.
+        if (a.y == 0 && b.y == 0)
+            EXPECT_FALSE(std::min(a.x, b.x) <= e.q && std::max(a.x, b.x) >= e.q);
+        if (a.x == 0 && b.x == 0)
+            EXPECT_FALSE(std::min(a.y, b.y) <= e.a && std::max(a.y, b.y) >= e.a);
+    }
+    EXPECT_EQ(bands, 4);
+    RootFunctionGraph r{1, 1, 2, 3, false, true, false};
+    check(
+        root_function_graph(r, size), [&](double x) { return x < 2 ? NAN : std::sqrt(x - 2) + 3; },
+        size, "root, domain only");
+    EXPECT_EQ(figure.segment_count, 1);
+    EXPECT_EQ(figure.segments[1].colour, kCurveBlue);
+}
+
 TEST_F(Graphs, ParabolaInVertexForm) {
     for (int i = 0; i < kExercises; ++i) {
         ParabolaGraph e{pick_nonzero(-4, 4), pick(1, 4), static_cast<double>(pick(-5, 5)),
