@@ -8,8 +8,12 @@
 #include "practice/multitopic/multitopic_texts.h"
 #include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
+#include "practice/multitopic/topics/brackets.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/linear_equations.h"
+#include "practice/multitopic/topics/power_forms.h"
 #include "practice/multitopic/topics/power_rule.h"
+#include "practice/multitopic/topics/solving_for_variable.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
 #include "util/selection.h"
@@ -29,6 +33,11 @@ void register_topics() {
     register_topic<ChainRuleWorker>(15, 4);
     register_topic<ChainRuleWorker>(16, 5);
     register_topic<ChainRuleWorker>(kAnyCode, 6, draw_chain_category);
+    register_topic<LinearEquationsWorker>(2, 11);
+    register_topic<PowerFormsWorker>(3, 11);
+    register_topic<BracketsWorker>(4, 11);
+    register_topic<BracketsWorker>(5, 11);
+    register_topic<SolvingForVariableWorker>(40);
 }
 
 QString code_text(int code) {
