@@ -1,5 +1,7 @@
 #include "drawing/cards/algebra_basics_cards.h"
 
+#include <vector>
+
 #include "drawing/cards/card_text.h"
 #include "drawing/cards/explanation_cards.h"
 #include "drawing/explanation/tekening_form.h"
@@ -20,6 +22,9 @@ constexpr double kLine = 1.2;
 constexpr double kRuleLine = 1.8;
 constexpr double kFractionLine = 1.7;
 constexpr int kBodySize = 16;
+constexpr int kSmallestSize = 11;
+// Room above the first line for its superscripts.
+constexpr int kTopRoom = 10;
 
 const QColor kRed{255, 0, 0};
 
@@ -51,21 +56,29 @@ void line(TtekeningForm& w, std::initializer_list<const char*> runs, double unit
 // pupil practises with brackets.
 void paint_linear_steps(TtekeningForm& w, const CardRequest& r) {
     w.init(750, 220);
-    w.surface().set_font_size(kBodySize);
+    Surface& s = w.surface();
     const bool brackets = r.exercise.value(QStringLiteral("with_brackets")).toBool();
-    int number = 0;
-    for (int m = kFirstLinearStep; m <= kLastLinearStep; ++m) {
-        if (m == kBracketsStep && !brackets) continue;
-        if (number > 0) w.newline(kLine * 0.85);
-        ++number;
-        w.my_textout_2(QStringLiteral("%1.  ").arg(number));
-        w.my_textout_2(msg(m));
+    std::vector<int> steps;
+    for (int m = kFirstLinearStep; m <= kLastLinearStep; ++m)
+        if (m != kBracketsStep || brackets) steps.push_back(m);
+    // The longest step fits beside the copy button.
+    s.set_font_size(kBodySize);
+    const int room = s.width() - TtekeningForm::kCopyButtonRoom - s.cursor.x;
+    for (int m : steps)
+        while (s.font_size() > kSmallestSize &&
+               s.text_width(QStringLiteral("6.  ") + msg(m)) > room)
+            s.set_font_size(s.font_size() - 1);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (i > 0) w.newline(kLine * 0.85);
+        w.my_textout_2(QStringLiteral("%1.  ").arg(i + 1));
+        w.my_textout_2(msg(steps[i]));
     }
 }
 
 void paint_power_rules(TtekeningForm& w, const CardRequest&) {
     w.init(380, 380);
     w.surface().set_font_size(kBodySize + 2);
+    w.surface().cursor.y += kTopRoom;
     write(w, {"p", "^a", " × p", "^b", " = p", "^a+b"});
     line(w, {"p", "^a", " : p", "^b", " = p", "^a-b"}, kRuleLine);
     line(w, {"(p", "^a", ")", "^b", " = p", "^a·b"}, kRuleLine);
@@ -121,9 +134,7 @@ void paint_solving_rules(TtekeningForm& w, const CardRequest&) {
     s.cursor.x = w.breuktxt(QStringLiteral("a"), QStringLiteral("x"));
     write(w, {" = b   ⇒   x = "});
     s.cursor.x = w.breuktxt(QStringLiteral("a"), QStringLiteral("b"));
-    line(w, {"(5)   x", "^n", " = b   ⇒   x = b"}, kFractionLine);
-    w.breuktxt_in_de_macht(QStringLiteral("1"), QStringLiteral("n"));
-    write(w, {"   (x ≥ 0)"});
+    line(w, {"(5)   x", "^n", " = b   ⇒   x = b", "^1/n", "   (x ≥ 0)"}, kFractionLine);
     line(w, {"(6)   g", "^x", " = b   ⇒   x = ", "^g", "log(b)"}, kRuleLine);
     line(w, {"       ", "^g", "log(x) = b   ⇒   x = g", "^b"}, kLine);
     w.newline(kRuleLine);

@@ -23,6 +23,11 @@ QFontMetrics metrics_of(const Surface& s) {
     return QFontMetrics(make_font(s.font_family(), s.font_size(), false));
 }
 
+bool holds_fraction(const Formula& f) {
+    return std::any_of(f.begin(), f.end(),
+                       [](const Piece& p) { return p.kind == Piece::Fraction; });
+}
+
 bool holds_power(const Formula& f) {
     return std::any_of(f.begin(), f.end(), [](const Piece& p) {
         return p.kind == Piece::Power || (p.kind == Piece::Root && holds_power(p.first));
@@ -140,6 +145,7 @@ void FormulaWriter::power(const Piece& p, int y, int depth) {
 int FormulaWriter::overbar_offset(const Formula& radicand) {
     const QFontMetrics fm = metrics_of(s_);
     int top = fm.ascent() - fm.capHeight();
+    if (holds_fraction(radicand)) top = std::min(top, ink_top(radicand, false) - 1);
     if (holds_power(radicand)) {
         const SuperscriptStyle& st = s_.style().superscript;
         const int applied = shrink_to(s_, st.shrink);
@@ -174,6 +180,22 @@ int FormulaWriter::ink_top(const Formula& f, bool in_exponent) {
         }
     }
     return top;
+}
+
+// Where the ink of a formula written at the top level ends below the line's
+// top: the text's baseline, or the bottom of a stacked fraction.
+int FormulaWriter::ink_depth(const Formula& f) {
+    const QFontMetrics fm = metrics_of(s_);
+    int depth = fm.ascent() + 1;
+    for (const Piece& p : f) {
+        if (p.kind != Piece::Fraction) continue;
+        const FractionStyleB& st = s_.style().fraction_b;
+        const int applied = shrink_to(s_, st.shrink);
+        const int bottom = std::max(st.bottom_offset, st.bar_offset + 3 - ink_top(p.second, false));
+        depth = std::max(depth, bottom + metrics_of(s_).ascent() + 1);
+        s_.restore_font(applied);
+    }
+    return depth;
 }
 
 int FormulaWriter::ink_bottom(const Formula& f) {
@@ -241,7 +263,7 @@ void FormulaWriter::root(const Piece& p, int y, int depth) {
     const size_t mark = s_.display().size();
     const QFontMetrics fm = metrics_of(s_);
     const int y0 = y + overbar_offset(p.first);
-    const double scale = std::max(0.3, (y + fm.ascent() + 1 - y0) / 50.0);
+    const double scale = std::max(0.3, (y + ink_depth(p.first) - y0) / 50.0);
     int x0 = s_.cursor.x;
     const QString index = p.index == 2 ? QString() : QString::number(p.index);
     if (!index.isEmpty()) {

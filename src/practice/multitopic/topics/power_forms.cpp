@@ -294,7 +294,7 @@ void power_and_sum(Script& s, const PowerFormsExercise& e) {
     gathered << factor_text(e.c1, true) << kDotted << bracketed_number(e.c2) << square << kDotted
              << letter_power(v, e.m) << kDotted << bracketed(letter_power(v, e.n)) << square
              << last;
-    add_line(s, gathered, kPowerOfProduct);
+    add_line(s, gathered, kGatherFactors);
     const long long c = static_cast<long long>(e.c1) * e.c2 * e.c2;
     add_line(s,
              coefficient_times(c, letter_with(v, QStringLiteral("%1+%2").arg(e.m).arg(e.n) +

@@ -112,6 +112,8 @@ public:
     }
     // A step; the first after the exercise is announced by "from the
     // outside in".
+    // The last line written so far becomes the framed answer.
+    void frame_last() { s.back().lines.back().framed = true; }
     void add(const SheetLine& line, int announcing_hint) {
         s.back().hint = s.size() == 1 ? kOutsideIn : announcing_hint;
         s.push_back({{line}, 0});
@@ -131,6 +133,7 @@ void linear(Builder& b, const SolveExercise& e) {
             simple << signed_term(-e.b / a.p, Formula{}, false);
             b.add(equation(formula(kX), simple), kSimplest);
         }
+        b.frame_last();
         return;
     }
     // a = +-1/q: x/(+-q) = y - b, so x = +-q(y - b).
@@ -141,6 +144,7 @@ void linear(Builder& b, const SolveExercise& e) {
     Formula simple = signed_term(k, formula(kY), true);
     simple << signed_term(-static_cast<long long>(k) * e.b, Formula{}, false);
     b.add(equation(formula(kX), simple), kSimplest);
+    b.frame_last();
 }
 
 void quadratic(Builder& b, const SolveExercise& e) {
@@ -151,7 +155,7 @@ void quadratic(Builder& b, const SolveExercise& e) {
               kRuleSubtract);
     const Formula r = y_minus_over(e.q, e.whole_a);
     if (e.whole_a != 1) b.add(equation(r, square, kDivide), kRuleDivide);
-    Formula root = formula(QStringLiteral("±"));
+    Formula root = formula(QStringLiteral("± "));
     root << root_piece(r);
     b.add(equation(minus_number(kX, e.p), root, kRoot), kPlusAndMinus);
     Formula x;
