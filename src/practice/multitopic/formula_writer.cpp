@@ -98,16 +98,18 @@ void FormulaWriter::formula(const Formula& f, int y, int depth, bool in_exponent
     }
 }
 
-// A minus sign right before a fraction would run into its bar, and the
-// index of a root right after a number would read as that number's
-// exponent: both get a little room.
+// A minus sign right before a fraction would run into its bar, the index
+// of a root right after a number or a letter would read as its exponent, and
+// a root sign would touch an opening bracket: each gets a little room.
 int FormulaWriter::gap_between(const Piece* before, const Piece& next) {
     if (!before || before->kind != Piece::Text || before->text.isEmpty()) return 0;
     const QChar last = before->text.back();
     if (next.kind == Piece::Fraction && last == QLatin1Char('-'))
         return std::max(1, s_.text_width(QStringLiteral(" ")) / 3);
-    if (next.kind == Piece::Root && next.index != 2 && last.isDigit())
+    if (next.kind == Piece::Root && next.index != 2 && last.isLetterOrNumber())
         return s_.text_width(QStringLiteral(" "));
+    if (next.kind == Piece::Root && last == QLatin1Char('('))
+        return std::max(1, s_.text_width(QStringLiteral(" ")) / 2);
     return 0;
 }
 
@@ -261,7 +263,6 @@ void FormulaWriter::exponent_fraction(const Piece& p, int y) {
 // down to the line's baseline; an index stands in the sign's left corner.
 void FormulaWriter::root(const Piece& p, int y, int depth) {
     const size_t mark = s_.display().size();
-    const QFontMetrics fm = metrics_of(s_);
     const int y0 = y + overbar_offset(p.first);
     const double scale = std::max(0.3, (y + ink_depth(p.first) - y0) / 50.0);
     int x0 = s_.cursor.x;

@@ -11,6 +11,7 @@ namespace {
 constexpr int kSmallestFont = 10;
 constexpr int kFramePadding = 5;
 constexpr int kConditionGap = 16;
+constexpr int kFrameClearance = 6;
 
 // A run as it is written: the message text (fetched now) and the formula.
 Formula resolved(const Run& r) {
@@ -92,6 +93,9 @@ void write_sheet_line_below(Surface& s, const SheetLine& line, double f) {
     Formula next = joined_formula(line);
     next << line.condition;
     FormulaWriter(s).newline(f, next);
+    // The frame reaches above the line's text: the framed answer stands a
+    // little apart, clear of what is written above it.
+    if (line.framed) s.cursor.y += kFramePadding + kFrameClearance;
     write_sheet_line(s, line);
 }
 
