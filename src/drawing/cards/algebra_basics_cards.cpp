@@ -77,7 +77,7 @@ void paint_linear_steps(TtekeningForm& w, const CardRequest& r) {
 
 void paint_power_rules(TtekeningForm& w, const CardRequest&) {
     w.init(380, 380);
-    w.surface().set_font_size(kBodySize + 2);
+    w.surface().set_font_size(kBodySize + 1);
     w.surface().cursor.y += kTopRoom;
     write(w, {"p", "^a", " × p", "^b", " = p", "^a+b"});
     line(w, {"p", "^a", " : p", "^b", " = p", "^a-b"}, kRuleLine);

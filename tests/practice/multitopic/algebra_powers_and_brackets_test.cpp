@@ -66,11 +66,14 @@ QString check_every_line_keeps_its_value(const DisplayList& display) {
 // The fractions of numbers on the sheet are in lowest terms.
 void expect_reduced_fractions(const DisplayList& display) {
     static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
-    for (const ReadLine& line : read_lines(display))
-        for (const ReadToken& t : line.tokens)
+    for (const ReadLine& line : read_lines(display)) {
+        for (const ReadToken& t : line.tokens) {
             if (t.kind == ReadToken::Fraction && number.match(t.top.trimmed()).hasMatch() &&
-                number.match(t.bottom.trimmed()).hasMatch())
+                number.match(t.bottom.trimmed()).hasMatch()) {
                 EXPECT_EQ(gcd(t.top.toInt(), t.bottom.toInt()), 1) << t.top.toStdString();
+            }
+        }
+    }
 }
 
 class PowersAndBrackets : public testing::MultiTopicTest {

@@ -160,7 +160,9 @@ TEST(AlgebraBasicsCards, EachTopicHasItsCardWithinItsSize) {
             if (topic == 4 || topic == 5) {
                 EXPECT_TRUE(text.contains(QStringLiteral("(a + b)(c + d) = ac + ad + bc + bd")));
             }
-            if (topic == 4) EXPECT_TRUE(testing::has_colour(s.display(), QColor(Qt::red)));
+            if (topic == 4) {
+                EXPECT_TRUE(testing::has_colour(s.display(), QColor(Qt::red)));
+            }
             if (topic == 40) {
                 EXPECT_TRUE(text.contains(QStringLiteral("(6)")));
                 EXPECT_TRUE(text.contains(msg(1851).section(QLatin1Char(' '), 0, 2)));

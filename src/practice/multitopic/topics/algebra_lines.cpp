@@ -15,25 +15,8 @@ QString number_text(long long n) {
 
 }  // namespace
 
-Rational plus(const Rational& a, const Rational& b) {
-    return rational(static_cast<long long>(a.p) * b.q + static_cast<long long>(b.p) * a.q,
-                    static_cast<long long>(a.q) * b.q);
-}
-
-Rational divided(const Rational& a, const Rational& b) {
-    return rational(static_cast<long long>(a.p) * b.q, static_cast<long long>(a.q) * b.p);
-}
-
-Rational negative_of(const Rational& a) {
-    return {-a.p, a.q};
-}
-
 QString bracketed_number(long long n) {
     return n < 0 ? QLatin1Char('(') + number_text(n) + QLatin1Char(')') : number_text(n);
-}
-
-Formula rational_formula(const Rational& r) {
-    return number(r);
 }
 
 Formula mixed_formula(const Rational& r) {

@@ -23,17 +23,10 @@ inline const QString kTimes = QStringLiteral("·");
 
 // --- numbers ---
 
-// a + b and a / b (b != 0) in lowest terms.
-Rational plus(const Rational& a, const Rational& b);
-Rational divided(const Rational& a, const Rational& b);
-Rational negative_of(const Rational& a);
-
 // n, or "(n)" when it is negative: a number after an operation.
 QString bracketed_number(long long n);
-// A whole number, or a stacked fraction with "-" in front when negative.
-Formula rational_formula(const Rational& r);
-// The same as a mixed number ("2" and the stacked 1/3) when |r| > 1 and
-// it is not whole.
+// A fraction as a mixed number ("2" and the stacked 1/3) when |r| > 1 and
+// it is not whole, else as number() writes it.
 Formula mixed_formula(const Rational& r);
 
 // --- terms ---

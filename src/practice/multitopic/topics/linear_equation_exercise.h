@@ -54,7 +54,7 @@ long long x_sum(const LinearTerms& t);
 long long number_sum(const LinearTerms& t);
 
 // The side as it is written, and the terms of a multiplied-out side ("0"
-// when there are none; red terms in `coloured` are written by the caller).
+// when there are none).
 Formula side_formula(const LinearSide& side);
 Formula terms_formula(const LinearTerms& t);
 // The side with x replaced by the value: "3 · (-2) + 5", "2(4 + 3)".
