@@ -171,21 +171,15 @@ void balance(Script& s, const LinearExercise& e, const LinearTerms& left,
              const LinearTerms& right) {
     long long lx = x_sum(left), ln = number_sum(left);
     long long rx = x_sum(right), rn = number_sum(right);
-    if (needs_collecting(left) || needs_collecting(right)) {
-        ScriptStep step = one_line(equation(collected(lx, ln), collected(rx, rn)));
-        if (lx == 0 && rx == 0) step.lines.push_back(verdict(ln, rn));
-        add(s, step, kCollectSides);
-        if (lx == 0 && rx == 0) return;
-    }
+    if (needs_collecting(left) || needs_collecting(right))
+        add(s, one_line(equation(collected(lx, ln), collected(rx, rn))), kCollectSides);
     if (rx != 0) {
         ScriptStep step;
         step.lines.push_back(operation(subtracted(rx, QStringLiteral("x"))));
         lx -= rx;
         rx = 0;
         step.lines.push_back(equation(collected(lx, ln), rn));
-        if (lx == 0) step.lines.push_back(verdict(ln, rn));
         add(s, step, kBalanceXTerm);
-        if (lx == 0) return;
     }
     if (ln != 0) {
         ScriptStep step;
@@ -194,6 +188,11 @@ void balance(Script& s, const LinearExercise& e, const LinearTerms& left,
         ln = 0;
         step.lines.push_back(equation(collected(lx, 0), rn));
         add(s, step, kBalanceNumber);
+    }
+    if (lx == 0) {
+        // x has cancelled: "0 = D" is true or false whatever x is.
+        s.back().lines.push_back(verdict(0, rn));
+        return;
     }
     if (lx != 1) {
         ScriptStep step;
