@@ -1,6 +1,7 @@
 #include "practice/catalogue.h"
 
 #include "drawing/cards/absolute_value_cards.h"
+#include "drawing/cards/algebra_basics_cards.h"
 #include "drawing/cards/algebra_window_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
@@ -51,6 +52,7 @@ void register_catalogue() {
     register_roots_equation_cards();
     register_roots_function_cards();
     register_derivative_cards();
+    register_algebra_basics_cards();
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();

@@ -163,8 +163,8 @@ void TdiffkettingForm::create_option_controls() {
           kWorkOutDenominator);
     check(CheckBox8, QStringLiteral("CheckBox8"), QStringLiteral("Exact"), 0);
     CheckBox8->setChecked(true);
-    CheckBox3->setGeometry(380, kBottomRow - 2, 140, 20);
-    CheckBox6->setGeometry(380, kBottomRow + 18, 140, 20);
+    CheckBox3->setGeometry(370, kBottomRow - 2, 154, 20);
+    CheckBox6->setGeometry(370, kBottomRow + 18, 154, 20);
     CheckBox7->setGeometry(380, kBottomRow + 18, 140, 20);
     CheckBox8->setGeometry(380, kBottomRow + 8, 100, 20);
 

@@ -23,6 +23,11 @@ QFontMetrics metrics_of(const Surface& s) {
     return QFontMetrics(make_font(s.font_family(), s.font_size(), false));
 }
 
+bool holds_fraction(const Formula& f) {
+    return std::any_of(f.begin(), f.end(),
+                       [](const Piece& p) { return p.kind == Piece::Fraction; });
+}
+
 bool holds_power(const Formula& f) {
     return std::any_of(f.begin(), f.end(), [](const Piece& p) {
         return p.kind == Piece::Power || (p.kind == Piece::Root && holds_power(p.first));
@@ -94,8 +99,9 @@ void FormulaWriter::formula(const Formula& f, int y, int depth, bool in_exponent
 }
 
 // A minus sign right before a fraction would run into its bar (before a
-// root sign, into the sign), and the index of a root right after a number
-// would read as that number's exponent: each gets a little room.
+// root sign, into the sign), the index of a root right after a number or a
+// letter would read as its exponent, and a root sign would touch an opening
+// bracket: each gets a little room.
 int FormulaWriter::gap_between(const Piece* before, const Piece& next) {
     if (!before || before->kind != Piece::Text || before->text.isEmpty()) return 0;
     const QChar last = before->text.back();
@@ -103,8 +109,10 @@ int FormulaWriter::gap_between(const Piece* before, const Piece& next) {
         return std::max(1, s_.text_width(QStringLiteral(" ")) / 3);
     if (next.kind == Piece::Root && last == QLatin1Char('-'))
         return std::max(2, s_.text_width(QStringLiteral(" ")) * 2 / 3);
-    if (next.kind == Piece::Root && next.index != 2 && last.isDigit())
+    if (next.kind == Piece::Root && next.index != 2 && last.isLetterOrNumber())
         return s_.text_width(QStringLiteral(" "));
+    if (next.kind == Piece::Root && last == QLatin1Char('('))
+        return std::max(1, s_.text_width(QStringLiteral(" ")) / 2);
     return 0;
 }
 
@@ -147,6 +155,7 @@ void FormulaWriter::power(const Piece& p, int y, int depth) {
 int FormulaWriter::overbar_offset(const Formula& radicand) {
     const QFontMetrics fm = metrics_of(s_);
     int top = fm.ascent() - fm.capHeight();
+    if (holds_fraction(radicand)) top = std::min(top, ink_top(radicand, false) - 1);
     if (holds_power(radicand)) {
         const SuperscriptStyle& st = s_.style().superscript;
         const int applied = shrink_to(s_, st.shrink);
@@ -181,6 +190,22 @@ int FormulaWriter::ink_top(const Formula& f, bool in_exponent) {
         }
     }
     return top;
+}
+
+// Where the ink of a formula written at the top level ends below the line's
+// top: the text's baseline, or the bottom of a stacked fraction.
+int FormulaWriter::ink_depth(const Formula& f) {
+    const QFontMetrics fm = metrics_of(s_);
+    int depth = fm.ascent() + 1;
+    for (const Piece& p : f) {
+        if (p.kind != Piece::Fraction) continue;
+        const FractionStyleB& st = s_.style().fraction_b;
+        const int applied = shrink_to(s_, st.shrink);
+        const int bottom = std::max(st.bottom_offset, st.bar_offset + 3 - ink_top(p.second, false));
+        depth = std::max(depth, bottom + metrics_of(s_).ascent() + 1);
+        s_.restore_font(applied);
+    }
+    return depth;
 }
 
 int FormulaWriter::ink_bottom(const Formula& f) {
@@ -246,9 +271,8 @@ void FormulaWriter::exponent_fraction(const Piece& p, int y) {
 // down to the line's baseline; an index stands in the sign's left corner.
 void FormulaWriter::root(const Piece& p, int y, int depth) {
     const size_t mark = s_.display().size();
-    const QFontMetrics fm = metrics_of(s_);
     const int y0 = y + overbar_offset(p.first);
-    const double scale = std::max(0.3, (y + fm.ascent() + 1 - y0) / 50.0);
+    const double scale = std::max(0.3, (y + ink_depth(p.first) - y0) / 50.0);
     int x0 = s_.cursor.x;
     const QString index = p.index == 2 ? QString() : QString::number(p.index);
     if (!index.isEmpty()) {

@@ -50,6 +50,7 @@ private:
     // current font.
     int ink_top(const Formula& f, bool in_exponent);
     int ink_bottom(const Formula& f);
+    int ink_depth(const Formula& f);
     // The y of a root's overbar relative to the line's top.
     int overbar_offset(const Formula& radicand);
 

@@ -10,10 +10,14 @@
 #include "practice/multitopic/topic_routines.h"
 #include "practice/multitopic/topics/absolute_value.h"
 #include "practice/multitopic/topics/algebraic_fractions.h"
+#include "practice/multitopic/topics/brackets.h"
 #include "practice/multitopic/topics/chain_rule.h"
 #include "practice/multitopic/topics/domain_range.h"
+#include "practice/multitopic/topics/linear_equations.h"
+#include "practice/multitopic/topics/power_forms.h"
 #include "practice/multitopic/topics/power_rule.h"
 #include "practice/multitopic/topics/sinusoid_drawing.h"
+#include "practice/multitopic/topics/solving_for_variable.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
 #include "util/selection.h"
@@ -37,6 +41,11 @@ void register_topics() {
     register_topic<AlgebraicFractionsWorker>(38, 20);
     register_topic<DomainRangeWorker>(39);
     register_topic<SinusoidDrawingWorker>(63);
+    register_topic<LinearEquationsWorker>(2, 11);
+    register_topic<PowerFormsWorker>(3, 11);
+    register_topic<BracketsWorker>(4, 11);
+    register_topic<BracketsWorker>(5, 11);
+    register_topic<SolvingForVariableWorker>(40);
 }
 
 QString code_text(int code) {
