@@ -4,6 +4,7 @@
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
 #include "drawing/cards/lens_cards.h"
+#include "drawing/cards/logarithm_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
 #include "drawing/cards/roots_equation_cards.h"
@@ -51,6 +52,7 @@ void register_catalogue() {
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();
+    register_logarithm_cards();
     register_time_units_cards();
 }
 

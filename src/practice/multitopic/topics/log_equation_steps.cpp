@@ -316,6 +316,12 @@ void combination_rows(Script& s, const LogEquationExercise& e, Relation r,
     s.line(formula(msg(kAsIntervals) + QStringLiteral("  "), interval));
 }
 
+// Why the relation turns, after the step that turns it (on the next line
+// when the line has no room for it).
+Formula negative_divisor_note() {
+    return formula(QStringLiteral("   (") + msg(kNegativeDivisor) + QStringLiteral(")"));
+}
+
 // The base against 1: "g = 2 > 1:  ..." or "g = 1/2 < 1:  ...".
 Formula monotony_line(const LogEquationExercise& e) {
     Formula f = e.base.natural ? formula(QStringLiteral("e"))
@@ -362,8 +368,8 @@ void inequality_rows(Script& s, const LogEquationExercise& e) {
         Formula f = formula(whole_text(e.q) + kTimes);
         f << logarithm(e.base, argument(e)) << relation_text(r) << whole_text(e.r - e.p) << kImplies
           << logarithm(e.base, argument(e)) << relation_text(isolated) << whole_text(e.c);
-        if (e.q < 0) f << "   (" << msg(kNegativeDivisor) << ")";
         s.row(kIsolateInInequality).line(f);
+        if (e.q < 0) s.then(negative_divisor_note());
         r = isolated;
     }
     const Relation without_log = flipped_if(r, !e.base.increasing());
@@ -373,9 +379,8 @@ void inequality_rows(Script& s, const LogEquationExercise& e) {
         combination_rows(s, e, without_log, boundary);
         return;
     }
-    Formula chain = linear_chain(e, without_log, true);
-    if (e.a < 0) chain << "   (" << msg(kNegativeDivisor) << ")";
-    s.line(chain);
+    s.line(linear_chain(e, without_log, true));
+    if (e.a < 0) s.then(negative_divisor_note());
     combination_rows(s, e, flipped_if(without_log, e.a < 0), boundary);
 }
 

@@ -104,7 +104,8 @@ Formula LogBase::number() const {
 Formula LogBase::head() const {
     if (natural) return formula(QStringLiteral("ln"));
     if (g == Rational(10)) return formula(QStringLiteral("log"));
-    Formula f;
+    // A thin space keeps the small base clear of a sign or dot before it.
+    Formula f = formula(QStringLiteral("\u2009"));
     f << power_piece(logs::number(g)) << "log";
     return f;
 }
