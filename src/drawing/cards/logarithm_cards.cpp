@@ -18,7 +18,7 @@ constexpr int kIncreasing = 3197;
 constexpr int kDecreasing = 3198;
 
 constexpr double kLine = 1.15;
-constexpr double kFractionLine = 1.6;
+constexpr double kFractionLine = 1.5;
 constexpr int kBodySize = 16;
 constexpr int kSmallestHeading = 11;
 
@@ -119,12 +119,14 @@ void paint_rewriting(TtekeningForm& w, const CardRequest&) {
     quotient_rule(w);
     power_rule(w);
     change_of_base(w);
-    line(
-        w,
-        {msg(kExample) + QStringLiteral("  2 + "), QStringLiteral("^2"), QStringLiteral("log 3 = "),
-         QStringLiteral("^2"), QStringLiteral("log 4 + "), QStringLiteral("^2"),
-         QStringLiteral("log 3 = "), QStringLiteral("^2"), QStringLiteral("log 12")},
-        kFractionLine);
+    line(w,
+         {msg(kExample) + QStringLiteral("  2 + "), QStringLiteral("^2"), QStringLiteral("log 3")},
+         kFractionLine);
+    line(w,
+         {QStringLiteral("      = "), QStringLiteral("^2"), QStringLiteral("log 4 + "),
+          QStringLiteral("^2"), QStringLiteral("log 3 = "), QStringLiteral("^2"),
+          QStringLiteral("log 12")},
+         1.0);
 }
 
 void paint_rules(TtekeningForm& w, const CardRequest&) {
@@ -142,7 +144,7 @@ void paint_rules(TtekeningForm& w, const CardRequest&) {
 }
 
 void paint_growth(TtekeningForm& w, const CardRequest&) {
-    begin_card(w, 400, 230, kRules);
+    begin_card(w, 420, 280, kRules);
     w.newline(kFractionLine);
     write(w, {QStringLiteral("g"), QStringLiteral("^T"), QStringLiteral(" = 2   ⇔   T = "), kG,
               QStringLiteral("log 2 = ")});
@@ -151,30 +153,31 @@ void paint_growth(TtekeningForm& w, const CardRequest&) {
          {QStringLiteral("g"), QStringLiteral("^n"), QStringLiteral(" = a   ⇔   g = a"),
           QStringLiteral("^1/n")},
          kFractionLine);
+    line(w,
+         {msg(kExample) + QStringLiteral("  ") + decimal("1", "05"), QStringLiteral("^T"),
+          QStringLiteral(" = 2,")},
+         kFractionLine);
     w.newline(kFractionLine);
-    write(w, {msg(kExample) + QStringLiteral("  ") + decimal("1", "05"), QStringLiteral("^T"),
-              QStringLiteral(" = 2, ") + msg(kSo) + QStringLiteral("  T = ")});
+    write(w, {msg(kSo) + QStringLiteral("  T = ")});
     fraction(w, QStringLiteral("log 2"), QStringLiteral("log ") + decimal("1", "05"));
     w.my_textout_2(QStringLiteral(" ≈ ") + decimal("14", "21"));
 }
 
 void paint_powers_of_ten(TtekeningForm& w, const CardRequest&) {
-    begin_card(w, 360, 250, kRules);
+    begin_card(w, 380, 350, kRules);
     line(w, {QStringLiteral("log a = b   ⇔   10"), QStringLiteral("^b"), QStringLiteral(" = a")});
     line(w, {QStringLiteral("10"), QStringLiteral("^log a"), QStringLiteral(" = a")});
     line(w, {QStringLiteral("10"), QStringLiteral("^a"), QStringLiteral("·10"),
              QStringLiteral("^b"), QStringLiteral(" = 10"), QStringLiteral("^a+b")});
-    w.newline(kLine);
-    w.worteluittxt(QStringLiteral("10"));
-    write(w, {QStringLiteral(" = 10"), QStringLiteral("^1/2")});
-    w.newline(kLine);
+    line(w, {QStringLiteral("10"), QStringLiteral("^1/2"), QStringLiteral(" = √10")});
+    w.newline(kFractionLine);
+    write(w, {QStringLiteral("10"), QStringLiteral("^-1"), QStringLiteral(" = ")});
     fraction(w, QStringLiteral("1"), QStringLiteral("10"));
-    write(w, {QStringLiteral(" = 10"), QStringLiteral("^-1")});
-    line(w,
-         {msg(kExample) + QStringLiteral("  log 50 ≈ ") + decimal("1", "699") +
-              QStringLiteral(", ") + msg(kSo) + QStringLiteral("  50 ≈ 10"),
-          QStringLiteral("^") + decimal("1", "699")},
-         kFractionLine);
+    line(
+        w,
+        {msg(kExample) + QStringLiteral("  log 50 ≈ ") + decimal("1", "699") + QStringLiteral(",")},
+        kFractionLine);
+    line(w, {msg(kSo) + QStringLiteral("  50 ≈ 10"), QStringLiteral("^") + decimal("1", "699")});
 }
 
 }  // namespace

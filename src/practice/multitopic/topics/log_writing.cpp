@@ -115,9 +115,11 @@ bool plain_argument(const Formula& argument) {
     if (argument.front().kind == Piece::Root) return true;
     if (argument.front().kind != Piece::Text) return false;
     const QString t = argument.front().text;
+    if (t.size() == 1 && t[0].isLetter()) return true;
     if (t.isEmpty()) return false;
     for (QChar c : t)
-        if (!c.isLetterOrNumber() && c != number_settings.decimal_separator) return false;
+        if (!c.isDigit() && c != number_settings.decimal_separator && c != QLatin1Char(' '))
+            return false;
     return true;
 }
 

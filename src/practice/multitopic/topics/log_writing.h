@@ -61,7 +61,7 @@ struct LogBase {
 
 // The logarithm of an argument: without brackets when the argument is one
 // positive number, one letter or one root ("log 5", "²log x", "³log √3"),
-// else in brackets.
+// else in brackets ("²log(8x)").
 Formula logarithm(const LogBase& base, const Formula& argument);
 Formula logarithm(const LogBase& base, const Rational& argument);
 // What needs no brackets after "log".
