@@ -123,6 +123,10 @@ TEST_F(Logarithms, RewritingEndsWithOneLogarithmOfTheSameValue) {
                         }
                     }
                 }
+                // The calculator is needed: no fraction with a small denominator.
+                if (e.kind == Rewriting::Calculator)
+                    for (int d = 1; d <= 12; ++d)
+                        EXPECT_GT(std::fabs(*first * d - std::round(*first * d)), 1e-6);
                 if (e.kind == Rewriting::Numbers || e.kind == Rewriting::LooseNumber) {
                     // One logarithm, and not a whole number.
                     const QString last =

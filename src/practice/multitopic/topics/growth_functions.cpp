@@ -73,7 +73,8 @@ GrowthExercise advanced() {
         e.new_unit = c.to;
         e.periods = c.periods;
         e.longer = c.longer;
-        e.g = c.to == kDay && c.from == kHour ? draw_factor(101, 110) : draw_factor(80, 130);
+        e.g = c.longer ? draw_factor(c.from == kHour ? 101 : 85, c.from == kHour ? 110 : 115)
+                       : draw_factor(80, 130);
     } else {
         e.kind = GrowthKind::DoublingTime;
         e.unit = draw_unit();

@@ -303,10 +303,13 @@ void combination_rows(Script& s, const LogEquationExercise& e, Relation r,
         combined << d << " < x" << relation_text(r) << x0;
         interval << QStringLiteral("⟨") << d << " ; " << x0 << (closed ? "]" : "⟩");
     } else if (domain_right) {
-        combined << "x" << relation_text(r) << x0;
+        // The condition adds nothing: x0 lies inside the domain.
+        combined << "x > " << d << "   " << msg(kAnd) << "   x" << relation_text(r) << x0
+                 << kImplies << "x" << relation_text(r) << x0;
         interval << (closed ? "[" : "⟨") << x0 << " ; →⟩";
     } else if (!upward(r)) {
-        combined << "x" << relation_text(r) << x0;
+        combined << "x < " << d << "   " << msg(kAnd) << "   x" << relation_text(r) << x0
+                 << kImplies << "x" << relation_text(r) << x0;
         interval << QStringLiteral("⟨← ; ") << x0 << (closed ? "]" : "⟩");
     } else {
         combined << x0 << relation_text(flipped(r)) << "x < " << d;

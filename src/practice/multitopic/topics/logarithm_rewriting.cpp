@@ -354,7 +354,12 @@ RewritingExercise calculator() {
     e.kind = Rewriting::Calculator;
     const int g = draw_between(2, 9);
     e.base = LogBase{Rational(g)};
-    const int a = draw_argument(g, 2, 99);
+    // The smallest number of which g is a power: 9 log 27 = 3/2 needs no
+    // calculator.
+    int h = 2;
+    while (!power_of(g, h))
+        ++h;
+    const int a = draw_argument(h, 2, 99);
     const LogBase ten{Rational(10)};
     e.expression = logarithm(e.base, Rational(a));
     Script& s = e.script;

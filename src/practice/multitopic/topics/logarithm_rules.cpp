@@ -65,7 +65,8 @@ Formula power_of_base(int g, const Rational& k) {
 Formula root_argument(int g, int m, int n, int j, bool reciprocal) {
     Formula radicand = j == 1 ? formula(whole_text(g)) : formula(whole_text(ipow(g, j)));
     Formula f;
-    if (m == 1) f << whole_text(g);
+    // A blank keeps the root sign's hook clear of the number before it.
+    if (m == 1) f << whole_text(g) << " ";
     f << root_piece(radicand, n);
     if (!reciprocal) return f;
     Formula one;
@@ -80,7 +81,7 @@ Formula root_as_powers(int g, int m, int n, int j, bool reciprocal) {
     if (j > 1) {
         Formula inner;
         inner << root_piece(power_of_base(g, Rational(j)), n);
-        if (m == 1) inner = formula(whole_text(g), inner);
+        if (m == 1) inner = formula(whole_text(g) + QLatin1Char(' '), inner);
         f << " = ";
         if (reciprocal) {
             f << fraction_piece(formula(QStringLiteral("1")), inner);

@@ -109,7 +109,8 @@ PowerOfTenExercise roots() {
     e.exponent = reciprocal ? -root_exponent : root_exponent + Rational(m);
 
     Formula factor;
-    if (m != 0) factor << number_of(m) << kTimes;
+    // A blank keeps the root sign's hook clear of the dot before it.
+    if (m != 0) factor << number_of(m) << kTimes << " ";
     Formula root;
     root << root_piece(formula(number_of(j)), n);
     Formula given = factor;
