@@ -45,21 +45,15 @@ int draw_unit() {
 GrowthExercise easy() {
     GrowthExercise e;
     e.unit = draw_unit();
-    switch (random(3)) {
-        case 0:
-            e.kind = GrowthKind::PercentToFactor;
-            e.g = draw_factor(75, 130);
-            break;
-        case 1:
-            e.kind = GrowthKind::FactorToPercent;
-            e.g = draw_factor(75, 130);
-            break;
-        default:
-            e.kind = GrowthKind::ReadFormula;
-            e.b = kStartValues[random(10)];
-            e.g = draw_factor(80, 125);
-            e.t = draw_between(2, 6);
-            break;
+    if (random(2) == 0) {
+        // Percentage and factor, one way or the other.
+        e.kind = random(2) == 0 ? GrowthKind::PercentToFactor : GrowthKind::FactorToPercent;
+        e.g = draw_factor(75, 130);
+    } else {
+        e.kind = GrowthKind::ReadFormula;
+        e.b = kStartValues[random(10)];
+        e.g = draw_factor(80, 125);
+        e.t = draw_between(2, 6);
     }
     return e;
 }
