@@ -169,7 +169,7 @@ TEST_F(LogEquations, TheSolutionSolvesTheEquationAndNoneIsMissed) {
                 const auto r = log_value(l.reading.section(QLatin1Char(':'), 0, 0).section('=', 1));
                 ASSERT_TRUE(r) << l.text.toStdString();
                 EXPECT_FALSE(difference(e, *r).has_value());
-                EXPECT_NEAR((*r + e.m) * (*r + e.n), std::pow(e.base.g.value(), e.c), 1e-9);
+                EXPECT_NEAR((*r + e.m) * (*r + e.n), std::pow(e.base.value(), e.c), 1e-9);
                 rejected = true;
             }
             EXPECT_EQ(rejected || e.form != LogForm::Sum, true);

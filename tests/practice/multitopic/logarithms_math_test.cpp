@@ -78,7 +78,7 @@ TEST_F(Logarithms, RulesKeepTheValueOnEveryLineAndEndExact) {
             const QString result = pieces(lines.back().reading).back();
             EXPECT_TRUE(exact_text(result)) << lines.back().text.toStdString();
             const auto& e = worker_as<LogRulesWorker>().exercise();
-            EXPECT_TRUE(near(e.value.value(), *first));
+            EXPECT_TRUE(near(logs::real(e.value), *first));
             rules.insert(e.rule);
             negative = negative || *first < 0;
             fraction = fraction || !e.value.whole();

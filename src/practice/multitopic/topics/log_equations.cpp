@@ -131,7 +131,7 @@ LogEquationExercise generate_log_equation(int level, bool equation) {
     }
     e.equation = equation;
     e.relation = draw_relation(equation);
-    e.x0_value = e.form == LogForm::Natural ? (std::exp(double(e.c)) - e.b) / e.a : e.x0.value();
+    e.x0_value = e.form == LogForm::Natural ? (std::exp(double(e.c)) - e.b) / e.a : real(e.x0);
     e.script = log_equation_script(e);
     return e;
 }

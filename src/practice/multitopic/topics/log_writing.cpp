@@ -44,13 +44,13 @@ QString equals_or_approx(double x, int decimals) {
 Formula number(const Rational& r) {
     if (r.whole()) return formula(whole_text(r.n));
     Formula f;
-    if (r.negative()) f << "-";
-    f << fraction_piece(formula(whole_text(r.abs().n)), formula(whole_text(r.d)));
+    if (r.n < 0) f << "-";
+    f << fraction_piece(formula(whole_text(r.n < 0 ? -r.n : r.n)), formula(whole_text(r.d)));
     return f;
 }
 
 Formula substituted(const Rational& r) {
-    return r.negative() ? in_brackets(number(r)) : number(r);
+    return r.n < 0 ? in_brackets(number(r)) : number(r);
 }
 
 Formula exponent(const Rational& r) {
@@ -71,6 +71,10 @@ Formula in_brackets(const Formula& f) {
     Formula out = formula(QStringLiteral("("));
     out << f << ")";
     return out;
+}
+
+double real(const Rational& r) {
+    return static_cast<double>(r.n) / static_cast<double>(r.d);
 }
 
 Rational rational_power(const Rational& g, int k) {
@@ -94,7 +98,7 @@ bool power_of(qint64 n, qint64 g, int* k) {
 }
 
 double LogBase::value() const {
-    return natural ? std::exp(1.0) : g.value();
+    return natural ? std::exp(1.0) : real(g);
 }
 
 Formula LogBase::number() const {

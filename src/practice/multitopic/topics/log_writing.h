@@ -41,6 +41,11 @@ Formula power(const QString& base, const Rational& e);
 // The text in brackets.
 Formula in_brackets(const Formula& f);
 
+// The fraction as a real. The fraction's sign, size and value are read
+// from its numerator and denominator here, not with its members: the
+// differentiation topics have a fraction type of the same name whose
+// inline members share those names.
+double real(const Rational& r);
 // g^k for a whole k (g != 0 when k < 0).
 Rational rational_power(const Rational& g, int k);
 // The k with g^k = n for a base g > 1, or false when n is no power of g.
