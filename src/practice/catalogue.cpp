@@ -7,6 +7,7 @@
 #include "drawing/cards/derivative_cards.h"
 #include "drawing/cards/domain_range_cards.h"
 #include "drawing/cards/lens_cards.h"
+#include "drawing/cards/logarithm_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
 #include "drawing/cards/roots_equation_cards.h"
@@ -56,6 +57,7 @@ void register_catalogue() {
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();
+    register_logarithm_cards();
     register_time_units_cards();
     register_domain_range_cards();
     register_absolute_value_cards();

@@ -14,6 +14,7 @@
 #include "practice/multitopic/topics/chain_rule.h"
 #include "practice/multitopic/topics/domain_range.h"
 #include "practice/multitopic/topics/linear_equations.h"
+#include "practice/multitopic/topics/logarithm_workers.h"
 #include "practice/multitopic/topics/power_forms.h"
 #include "practice/multitopic/topics/power_rule.h"
 #include "practice/multitopic/topics/sinusoid_drawing.h"
@@ -46,6 +47,11 @@ void register_topics() {
     register_topic<BracketsWorker>(4, 11);
     register_topic<BracketsWorker>(5, 11);
     register_topic<SolvingForVariableWorker>(40);
+    register_topic<LogEquationWorker>(1, 11);
+    register_topic<RewritingWorker>(29, 11);
+    register_topic<LogRulesWorker>(30, 11);
+    register_topic<GrowthWorker>(31, 11);
+    register_topic<PowersOfTenWorker>(32, 11);
 }
 
 QString code_text(int code) {
