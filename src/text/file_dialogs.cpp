@@ -21,6 +21,8 @@ QString filter_extension(const QString& filter) {
     static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
     const QRegularExpressionMatch m = pattern.match(filter);
     return m.hasMatch() ? QLatin1Char('.') + m.captured(1) : QString();
+}
+
 QString documents_folder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;

@@ -26,14 +26,13 @@ struct FileDialogAnswer {
     QString filter;  // empty: the first of the request's filters
 };
 
-// The chosen file, or an empty text when the pupil cancelled. A name to
-// save under that has no extension gets the one of the chosen filter
-// ("SVG-tekening (*.svg)" gives ".svg").
 // Where a dialog for the pupil's own files starts: the user's documents
 // folder (the home folder when there is none).
 QString documents_folder();
 
-// The chosen file, or an empty text when the pupil cancelled.
+// The chosen file, or an empty text when the pupil cancelled. A name to
+// save under that has no extension gets the one of the chosen filter
+// ("SVG-tekening (*.svg)" gives ".svg").
 QString ask_file_name(const FileDialogRequest& request);
 
 // The extension of a filter, with its dot (".svg"; empty for "*" or none).

@@ -124,6 +124,9 @@ QString format_real_distinct(double x) {
     for (int d = std::max(number_settings.decimals, 0) + 1;
          d <= 10 && !text.contains(number_settings.decimal_separator); ++d)
         text = format_fixed(x, d);
+    return text;
+}
+
 QString format_decimals(double x, int decimals) {
     decimals = std::clamp(decimals, 0, 15);
     if (!std::isfinite(x)) x = 0;

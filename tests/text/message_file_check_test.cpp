@@ -67,11 +67,16 @@ TEST_F(MessageFileCheck, AFileCutInHalfIsReportedInTheOtherLanguageWithItsLastEn
         const QByteArray whole = fresh.read_bytes(file);
         const QList<QByteArray> lines = lines_of(file);
         const int very_last = lines[lines.size() - 2].toInt();
-        // Cut in the middle of a text line: the entry before it is the last
-        // one whole (the number lines are the even ones).
-        const QByteArray half = whole.left(whole.size() / 2);
-        const qsizetype whole_lines = half.count('\n');
-        const int last = lines[(whole_lines - 1) / 2 * 2 - (whole_lines % 2 == 0 ? 2 : 0)].toInt();
+        // Cut about halfway, in the middle of a text line (the number lines
+        // are the even ones): that line's entry is the last one found.
+        qsizetype at = 0;
+        int line = 0;
+        while (at < whole.size() / 2 || line % 2 == 0) {
+            at = whole.indexOf('\n', at) + 1;
+            ++line;
+        }
+        const QByteArray half = whole.left(at + lines[line].size() / 2);
+        const int last = lines[line - 1].toInt();
         fresh.write_bytes(file, half);
         const MessageFileState state = check_message_file(file);
         EXPECT_EQ(state.status, MessageFileState::Damaged);

@@ -19,7 +19,7 @@ QString bracketed_number(long long n) {
     return n < 0 ? QLatin1Char('(') + number_text(n) + QLatin1Char(')') : number_text(n);
 }
 
-Formula mixed_formula(const Rational& r) {
+Formula mixed_formula(const Fraction& r) {
     if (r.is_whole() || std::abs(r.p) < r.q) return number(r);
     const int whole = std::abs(r.p) / r.q;
     const int rest = std::abs(r.p) % r.q;
@@ -47,7 +47,7 @@ Formula signed_term(long long c, const QString& body, bool first) {
     return signed_term(c, formula(body), first);
 }
 
-Formula signed_term(const Rational& c, const Formula& body, bool first) {
+Formula signed_term(const Fraction& c, const Formula& body, bool first) {
     if (c.is_whole()) return signed_term(c.p, body, first);
     Formula f;
     if (first) {
@@ -67,7 +67,7 @@ Formula letter_power(QChar letter, int power) {
     return f;
 }
 
-Formula letter_power(QChar letter, const Rational& power) {
+Formula letter_power(QChar letter, const Fraction& power) {
     if (power.is_whole()) return letter_power(letter, power.p);
     Formula f;
     f << QString(letter) << power_piece(number(power));

@@ -27,7 +27,7 @@ inline const QString kTimes = QStringLiteral("·");
 QString bracketed_number(long long n);
 // A fraction as a mixed number ("2" and the stacked 1/3) when |r| > 1 and
 // it is not whole, else as number() writes it.
-Formula mixed_formula(const Rational& r);
+Formula mixed_formula(const Fraction& r);
 
 // --- terms ---
 
@@ -37,14 +37,14 @@ Formula mixed_formula(const Rational& r);
 Formula signed_term(long long c, const Formula& body, bool first);
 Formula signed_term(long long c, const QString& body, bool first);
 // The same for a fraction coefficient: the stacked fraction before the body.
-Formula signed_term(const Rational& c, const Formula& body, bool first);
+Formula signed_term(const Fraction& c, const Formula& body, bool first);
 
 // A letter to a whole power: "a" for 1, "a" with the superscript otherwise;
 // nothing for 0.
 Formula letter_power(QChar letter, int power);
 // The letter to a fraction power: a negative or fraction exponent as a
 // superscript ("a^-3", "a" with a small 3/2).
-Formula letter_power(QChar letter, const Rational& power);
+Formula letter_power(QChar letter, const Fraction& power);
 
 // A polynomial in one letter, terms in the given order, joined with blanks
 // ("3x^2 - 4x + 5"); "0" when every coefficient is 0.

@@ -186,7 +186,7 @@ SheetLine continued(const SheetLine& rest) {
     return l;
 }
 
-void add(Script& s, const SheetLine& line, int announcing_hint) {
+void add(SheetScript& s, const SheetLine& line, int announcing_hint) {
     if (!s.empty()) s.back().hint = announcing_hint;
     s.push_back({{line}, 0});
 }
@@ -316,8 +316,8 @@ BracketsExercise generate_brackets(int topic, int level) {
     return e;
 }
 
-Script brackets_script(const BracketsExercise& e) {
-    Script s;
+SheetScript brackets_script(const BracketsExercise& e) {
+    SheetScript s;
     const bool topic5 = e.topic == 5;
     // The exercise.
     {
@@ -423,7 +423,7 @@ void BracketsWorker::generate(const TopicChoices& choices) {
 
 void BracketsWorker::start(const BracketsExercise& e) {
     exercise = e;
-    ScriptedWorker::start(brackets_script(e));
+    SheetScriptWorker::start(brackets_script(e));
 }
 
 }  // namespace cifrala

@@ -27,13 +27,13 @@ struct BracketsExercise {
 
 // A new exercise of the topic (4 or 5) and level whose result is not 0.
 BracketsExercise generate_brackets(int topic, int level);
-Script brackets_script(const BracketsExercise& e);
+SheetScript brackets_script(const BracketsExercise& e);
 // The expanded and collected result, highest power first.
 Polynomial expanded_result(const BracketsExercise& e);
 
-class BracketsWorker : public ScriptedWorker {
+class BracketsWorker : public SheetScriptWorker {
 public:
-    using ScriptedWorker::ScriptedWorker;
+    using SheetScriptWorker::SheetScriptWorker;
     void generate(const TopicChoices& choices) override;
     void start(const BracketsExercise& e);
     BracketsExercise exercise;

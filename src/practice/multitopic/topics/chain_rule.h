@@ -29,6 +29,7 @@ ChainExercise generate_chain(int category, int level);
 // "Kettingregel (alle varianten)": one of the chain-rule categories 1 to 5
 // (topics 12 to 16) for every exercise.
 TopicChoices draw_chain_category(const TopicChoices& from_menu);
+
 // Category 3: the second term of the derivative, C(Ax + B)/(Cx + D), as a
 // fraction of products, and with what top and bottom share divided out.
 struct LogarithmFraction {

@@ -294,7 +294,7 @@ Formula substituted_side(const LinearSide& side, long long x) {
     return f;
 }
 
-Rational side_value(const LinearSide& side, long long x) {
+Fraction side_value(const LinearSide& side, long long x) {
     long long top = 0;
     for (const LinearGroup& g : side.groups)
         top += (g.bracket ? g.factor : 1) * (static_cast<long long>(g.x) * x + g.n);

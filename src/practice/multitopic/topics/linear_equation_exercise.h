@@ -60,6 +60,6 @@ Formula terms_formula(const LinearTerms& t);
 // The side with x replaced by the value: "3 · (-2) + 5", "2(4 + 3)".
 Formula substituted_side(const LinearSide& side, long long x);
 // The side's value at x (an exact fraction over its denominator).
-Rational side_value(const LinearSide& side, long long x);
+Fraction side_value(const LinearSide& side, long long x);
 
 }  // namespace cifrala

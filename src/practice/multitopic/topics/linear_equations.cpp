@@ -14,13 +14,13 @@ namespace {
 const QString kEquals = QStringLiteral(" = ");
 
 // Adds a step; the step before it gets the hint that announces it.
-void add(Script& s, ScriptStep step, int announcing_hint) {
+void add(SheetScript& s, SheetScriptStep step, int announcing_hint) {
     if (!s.empty()) s.back().hint = announcing_hint;
     s.push_back(std::move(step));
 }
 
-ScriptStep one_line(SheetLine line) {
-    return ScriptStep{{std::move(line)}, 0};
+SheetScriptStep one_line(SheetLine line) {
+    return SheetScriptStep{{std::move(line)}, 0};
 }
 
 SheetLine equation(const Formula& left, const Formula& right) {
@@ -67,7 +67,7 @@ SheetLine answer(long long D, long long A, bool mixed) {
     }
     Formula f;
     f << fraction_piece(formula(int_text(D)), formula(int_text(A)));
-    const Rational r = rational(D, A);
+    const Fraction r = rational(D, A);
     if (r.p != D || r.q != A) f << kEquals << number(r);
     if (mixed && !r.is_whole() && std::abs(r.p) > r.q) f << kEquals << mixed_formula(r);
     l << f;
@@ -80,8 +80,8 @@ SheetLine verdict(long long left_number, long long right_number) {
 }
 
 // The check by substitution of the solution into both sides.
-ScriptStep check(const LinearExercise& e, long long x) {
-    ScriptStep s;
+SheetScriptStep check(const LinearExercise& e, long long x) {
+    SheetScriptStep s;
     s.lines.push_back(message_line(kCheckHeading));
     const std::pair<const LinearSide*, int> sides[] = {{&e.left, kLeftSide},
                                                        {&e.right, kRightSide}};
@@ -141,7 +141,7 @@ bool needs_collecting(const LinearTerms& t) {
 
 // The answer x = D/A (A != 0): its step, then the check at "Eenvoudig" and
 // "Gevorderd".
-void finish_with_answer(Script& s, const LinearExercise& e, long long D, long long A,
+void finish_with_answer(SheetScript& s, const LinearExercise& e, long long D, long long A,
                         bool divide_step) {
     const bool expert = e.level >= 2;
     if (divide_step) add(s, one_line(answer(D, A, expert)), kDivideByCoefficient);
@@ -149,14 +149,14 @@ void finish_with_answer(Script& s, const LinearExercise& e, long long D, long lo
     add(s, check(e, D / A), kCheck);
 }
 
-void overbrengen(Script& s, const LinearExercise& e, const LinearTerms& left,
+void overbrengen(SheetScript& s, const LinearExercise& e, const LinearTerms& left,
                  const LinearTerms& right) {
     bool anything = false;
     SheetLine moved = moved_terms(left, right, anything);
     if (anything) add(s, one_line(moved), kMoveTerms);
     const long long A = x_sum(left) - x_sum(right);
     const long long D = number_sum(right) - number_sum(left);
-    ScriptStep collect;
+    SheetScriptStep collect;
     collect.lines.push_back(equation(collected(A, 0), D));
     if (A == 0) {
         collect.lines.push_back(verdict(0, D));
@@ -167,14 +167,14 @@ void overbrengen(Script& s, const LinearExercise& e, const LinearTerms& left,
     finish_with_answer(s, e, D, A, A != 1);
 }
 
-void balance(Script& s, const LinearExercise& e, const LinearTerms& left,
+void balance(SheetScript& s, const LinearExercise& e, const LinearTerms& left,
              const LinearTerms& right) {
     long long lx = x_sum(left), ln = number_sum(left);
     long long rx = x_sum(right), rn = number_sum(right);
     if (needs_collecting(left) || needs_collecting(right))
         add(s, one_line(equation(collected(lx, ln), collected(rx, rn))), kCollectSides);
     if (rx != 0) {
-        ScriptStep step;
+        SheetScriptStep step;
         step.lines.push_back(operation(subtracted(rx, QStringLiteral("x"))));
         lx -= rx;
         rx = 0;
@@ -182,7 +182,7 @@ void balance(Script& s, const LinearExercise& e, const LinearTerms& left,
         add(s, step, kBalanceXTerm);
     }
     if (ln != 0) {
-        ScriptStep step;
+        SheetScriptStep step;
         step.lines.push_back(operation(subtracted(ln, QString())));
         rn -= ln;
         ln = 0;
@@ -195,7 +195,7 @@ void balance(Script& s, const LinearExercise& e, const LinearTerms& left,
         return;
     }
     if (lx != 1) {
-        ScriptStep step;
+        SheetScriptStep step;
         step.lines.push_back(operation(formula(QStringLiteral(": ") + bracketed_number(lx))));
         step.lines.push_back(answer(rn, lx, e.level >= 2));
         add(s, step, kDivideByCoefficient);
@@ -211,8 +211,8 @@ bool has_brackets(const LinearSide& side) {
 
 }  // namespace
 
-Script linear_script(const LinearExercise& e, bool balance_method) {
-    Script s;
+SheetScript linear_script(const LinearExercise& e, bool balance_method) {
+    SheetScript s;
     s.push_back(one_line(equation(side_formula(e.left), side_formula(e.right))));
     LinearSide left = e.left, right = e.right;
     const bool fractions = left.denominator != 1 || right.denominator != 1;
@@ -246,7 +246,7 @@ void LinearEquationsWorker::start(const LinearExercise& e, bool balance, bool br
     exercise = e;
     balance_method = balance;
     with_brackets = brackets;
-    ScriptedWorker::start(linear_script(e, balance));
+    SheetScriptWorker::start(linear_script(e, balance));
 }
 
 QVariantMap LinearEquationsWorker::explanation_values() const {

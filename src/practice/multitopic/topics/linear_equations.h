@@ -12,11 +12,11 @@
 namespace cifrala {
 
 // The worked solution of the exercise by either method.
-Script linear_script(const LinearExercise& e, bool balance_method);
+SheetScript linear_script(const LinearExercise& e, bool balance_method);
 
-class LinearEquationsWorker : public ScriptedWorker {
+class LinearEquationsWorker : public SheetScriptWorker {
 public:
-    using ScriptedWorker::ScriptedWorker;
+    using SheetScriptWorker::SheetScriptWorker;
 
     void generate(const TopicChoices& choices) override;
     // The card lists the step of the brackets only with "Ook haakjes".

@@ -33,7 +33,7 @@ Formula monomial(long long c, const Formula& letters) {
     return signed_term(c, letters, true);
 }
 
-Formula monomial(const Rational& c, const Formula& letters) {
+Formula monomial(const Fraction& c, const Formula& letters) {
     if (c.p == 0) return formula(QStringLiteral("0"));
     return signed_term(c, letters, true);
 }
@@ -57,7 +57,7 @@ Formula letter_with(QChar v, const QString& exponent) {
 
 // The letter to the power p/q in root form: v^(p div q) and the q-th root of
 // v^(p mod q).
-Formula root_form(QChar v, const Rational& r) {
+Formula root_form(QChar v, const Fraction& r) {
     if (r.is_whole()) return letter_power(v, r.p);
     Formula f = letter_power(v, r.p / r.q);
     f << root_piece(letter_power(v, r.p % r.q), r.q);
@@ -75,12 +75,12 @@ Formula coefficient_times(long long c, const Formula& rest) {
 }
 
 // Adds a step; the step before it gets the hint that announces it.
-void add(Script& s, const Formula& f, int announcing_hint) {
+void add(SheetScript& s, const Formula& f, int announcing_hint) {
     if (!s.empty()) s.back().hint = announcing_hint;
     s.push_back({{sheet_line(f)}, 0});
 }
 
-void add_line(Script& s, const Formula& rest, int announcing_hint) {
+void add_line(SheetScript& s, const Formula& rest, int announcing_hint) {
     add(s, formula(kIs, rest), announcing_hint);
 }
 
@@ -178,7 +178,7 @@ PowerFormsExercise draw_kind(PowerKind kind) {
 
 // --- the worked solutions ---
 
-void product(Script& s, const PowerFormsExercise& e) {
+void product(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     Formula f;
     f << monomial(e.c1, letter_power(v, e.m)) << kDotted << monomial(e.c2, letter_power(v, e.n));
@@ -193,7 +193,7 @@ void product(Script& s, const PowerFormsExercise& e) {
     add_line(s, monomial(c, letter_power(v, e.m + e.n)), kWorkOutExponents);
 }
 
-void sum(Script& s, const PowerFormsExercise& e) {
+void sum(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     Formula f;
     f << monomial(e.c1, letter_power(v, e.m)) << signed_term(e.c2, letter_power(v, e.n), false);
@@ -209,7 +209,7 @@ void sum(Script& s, const PowerFormsExercise& e) {
     add_line(s, monomial(e.c1 + e.c2, letter_power(v, e.m)), kWorkOutBracket);
 }
 
-void quotient(Script& s, const PowerFormsExercise& e) {
+void quotient(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     Formula f;
     f << monomial(e.c1, letter_power(v, e.m)) << QStringLiteral(" : ")
@@ -220,7 +220,7 @@ void quotient(Script& s, const PowerFormsExercise& e) {
              << kDotted
              << bracketed(letter_power(v, e.m) << QStringLiteral(" : ") << letter_power(v, e.n));
     add_line(s, gathered, kGatherFactors);
-    const Rational c = rational(e.c1, e.c2);
+    const Fraction c = rational(e.c1, e.c2);
     const QString exponent = QStringLiteral("%1-%2").arg(e.m).arg(e.n);
     if (c.is_whole()) {
         add_line(s, coefficient_times(c.p, letter_with(v, exponent)), kDividePowers);
@@ -239,7 +239,7 @@ void quotient(Script& s, const PowerFormsExercise& e) {
     }
 }
 
-void power_of_product(Script& s, const PowerFormsExercise& e) {
+void power_of_product(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     const QString minus = e.outer_minus ? QStringLiteral("-") : QString();
     Formula f;
@@ -261,7 +261,7 @@ void power_of_product(Script& s, const PowerFormsExercise& e) {
     add_line(s, monomial(c, letter_power(v, e.m * e.k)), kWorkOutExponents);
 }
 
-void two_letters(Script& s, const PowerFormsExercise& e) {
+void two_letters(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v, w = e.w;
     Formula f;
     f << monomial(e.c1, letter_power(v, e.m) << letter_power(w, 1)) << kDotted
@@ -281,7 +281,7 @@ void two_letters(Script& s, const PowerFormsExercise& e) {
              kWorkOutExponents);
 }
 
-void power_and_sum(Script& s, const PowerFormsExercise& e) {
+void power_and_sum(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     const int top = e.m + 2 * e.n;
     const Formula last = signed_term(e.c3, letter_power(v, top), false);
@@ -305,7 +305,7 @@ void power_and_sum(Script& s, const PowerFormsExercise& e) {
     add_line(s, monomial(c + e.c3, letter_power(v, top)), kAddLikePowers);
 }
 
-void negative_exponent(Script& s, const PowerFormsExercise& e) {
+void negative_exponent(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     Formula f;
     f << monomial(e.c1, letter_power(v, -e.m)) << kDotted << monomial(e.c2, letter_power(v, e.n));
@@ -334,10 +334,10 @@ void negative_exponent(Script& s, const PowerFormsExercise& e) {
     add_line(s, answer, kNoNegativeExponents);
 }
 
-void roots(Script& s, const PowerFormsExercise& e) {
+void roots(SheetScript& s, const PowerFormsExercise& e) {
     const QChar v = e.v;
     Formula f, as_powers, exponent;
-    Rational result;
+    Fraction result;
     int combine = kMultiplyPowers;
     switch (e.root) {
         case RootForm::RootTimesPower:
@@ -358,9 +358,9 @@ void roots(Script& s, const PowerFormsExercise& e) {
         case RootForm::PowerOfRoot:
             f << bracketed(Formula{root_piece(formula(QString(v)))})
               << power_piece(formula(int_text(e.k)));
-            as_powers << bracketed(letter_power(v, Rational{1, 2}))
+            as_powers << bracketed(letter_power(v, Fraction{1, 2}))
                       << power_piece(formula(int_text(e.k)));
-            exponent << number(Rational{1, 2}) << kTimes << int_text(e.k);
+            exponent << number(Fraction{1, 2}) << kTimes << int_text(e.k);
             result = rational(e.k, 2);
             combine = kPowerOfProduct;
             break;
@@ -379,8 +379,8 @@ PowerFormsExercise generate_power_forms(int level) {
     return draw_kind(static_cast<PowerKind>(first + random(3)));
 }
 
-Script power_forms_script(const PowerFormsExercise& e) {
-    Script s;
+SheetScript power_forms_script(const PowerFormsExercise& e) {
+    SheetScript s;
     switch (e.kind) {
         case PowerKind::Product:
             product(s, e);
@@ -417,7 +417,7 @@ void PowerFormsWorker::generate(const TopicChoices& choices) {
 
 void PowerFormsWorker::start(const PowerFormsExercise& e) {
     exercise = e;
-    ScriptedWorker::start(power_forms_script(e));
+    SheetScriptWorker::start(power_forms_script(e));
 }
 
 }  // namespace cifrala

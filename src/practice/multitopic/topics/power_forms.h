@@ -41,11 +41,11 @@ struct PowerFormsExercise {
 
 // A new exercise of the level: one of its three kinds, equally likely.
 PowerFormsExercise generate_power_forms(int level);
-Script power_forms_script(const PowerFormsExercise& e);
+SheetScript power_forms_script(const PowerFormsExercise& e);
 
-class PowerFormsWorker : public ScriptedWorker {
+class PowerFormsWorker : public SheetScriptWorker {
 public:
-    using ScriptedWorker::ScriptedWorker;
+    using SheetScriptWorker::SheetScriptWorker;
     void generate(const TopicChoices& choices) override;
     void start(const PowerFormsExercise& e);
     PowerFormsExercise exercise;

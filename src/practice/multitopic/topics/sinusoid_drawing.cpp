@@ -20,7 +20,7 @@ constexpr double kStepLine = 1.3;
 constexpr int kImplies = 222;
 constexpr int kPi = 'p';
 
-Rational plus(const Rational& a, const Rational& b) {
+Fraction plus(const Fraction& a, const Fraction& b) {
     return rational(static_cast<long long>(a.p) * b.q + static_cast<long long>(b.p) * a.q,
                     static_cast<long long>(a.q) * b.q);
 }
@@ -38,37 +38,37 @@ Formula factor_formula(const SinusoidExercise& e) {
     return f;
 }
 
-double pi_value(const SinusoidExercise& e, const Rational& v) {
+double pi_value(const SinusoidExercise& e, const Fraction& v) {
     return v.value() * (e.pi_with_factor ? 1.0 : M_PI);
 }
 
 }  // namespace
 
-Rational SinusoidExercise::period() const {
+Fraction SinusoidExercise::period() const {
     return rational(2LL * q, p);
 }
 
-Rational SinusoidExercise::period_end() const {
+Fraction SinusoidExercise::period_end() const {
     return plus(shift(), period());
 }
 
-Rational SinusoidExercise::marking_step() const {
-    const Rational t = period();
+Fraction SinusoidExercise::marking_step() const {
+    const Fraction t = period();
     if (r == 0) return rational(t.p, 4LL * t.q);
-    const Rational m =
+    const Fraction m =
         rational(gcd64(static_cast<long long>(r) * t.q, static_cast<long long>(s) * t.p),
                  static_cast<long long>(s) * t.q);
     if (m.p > 3 && m.p % 4 == 0 && r % 4 != 0) return rational(m.p / 4, m.q);
     return m;
 }
 
-Rational SinusoidExercise::range_from() const {
-    const Rational t = period();
+Fraction SinusoidExercise::range_from() const {
+    const Fraction t = period();
     return rational(-t.p, 4LL * t.q);
 }
 
-Rational SinusoidExercise::range_to() const {
-    const Rational t = period();
+Fraction SinusoidExercise::range_to() const {
+    const Fraction t = period();
     return plus(shift(), rational(9LL * t.p, 4LL * t.q));
 }
 
@@ -83,13 +83,13 @@ SinusoidExercise generate_sinusoid(int structure, int functions) {
     reduce_fraction(p, q);
     e.p = p;
     e.q = q;
-    const Rational t = e.period();
+    const Fraction t = e.period();
     static const int kSmallFactor[] = {1, 2, 3, 4, 6, 8};
     const int m = p < q ? kSmallFactor[random(6)] : random(6) + 1;
-    Rational shift = rational(t.p, static_cast<long long>(t.q) * m);
+    Fraction shift = rational(t.p, static_cast<long long>(t.q) * m);
     if (p >= q) {
         // Taken modulo p/q.
-        const Rational step = rational(p, q);
+        const Fraction step = rational(p, q);
         while (!shift.negative())
             shift = shift - step;
         shift = plus(shift, step);
@@ -100,13 +100,13 @@ SinusoidExercise generate_sinusoid(int structure, int functions) {
     return e;
 }
 
-Formula pi_form(const SinusoidExercise& e, const Rational& v) {
+Formula pi_form(const SinusoidExercise& e, const Fraction& v) {
     if (e.pi_with_factor) return number(v);
     Formula f;
     if (v.p == 0) return formula(QStringLiteral("0"));
-    if (v == Rational{-1, 1}) {
+    if (v == Fraction{-1, 1}) {
         f << QStringLiteral("-");
-    } else if (!(v == Rational{1, 1})) {
+    } else if (!(v == Fraction{1, 1})) {
         f << number(v);
     }
     f << pi();
@@ -156,7 +156,7 @@ void SinusoidDrawingWorker::start(const SinusoidExercise& e) {
 
 QVariantMap SinusoidDrawingWorker::explanation_values() const {
     const SinusoidExercise& e = exercise;
-    const auto text = [](const Rational& v) {
+    const auto text = [](const Fraction& v) {
         return v.q == 1 ? int_text(v.p) : int_text(v.p) + QLatin1Char('/') + int_text(v.q);
     };
     return {{QStringLiteral("a"), e.a},
@@ -225,9 +225,9 @@ void SinusoidDrawingWorker::show_step() {
             next_hint = kHintStep;
             break;
         case 5: {
-            const Rational m = e.marking_step();
+            const Fraction m = e.marking_step();
             write_formula(s, formula(msg(kStepBetween) + blank, pi_form(e, m)) << msg(kStepAfter));
-            const Rational quarter = rational(e.period().p, 4LL * e.period().q);
+            const Fraction quarter = rational(e.period().p, 4LL * e.period().q);
             if (!(m == quarter)) {
                 line_break(s, kStepLine);
                 f << msg(kStepRemark);

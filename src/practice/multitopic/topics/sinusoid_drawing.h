@@ -20,15 +20,15 @@ struct SinusoidExercise {
     bool pi_with_factor = false;  // angle p/q pi (x - r/s), else p/q (x - r/s pi)
     int structure = 2;            // 1: a sin(...) + d; 2: d + a sin(...)
 
-    Rational shift() const { return rational(r, s); }
+    Fraction shift() const { return rational(r, s); }
     // The period 2q/p, the end of the first period and the step between the
     // points to mark; the drawing range from -T/4 to the shift + 9T/4 (in
     // multiples of pi when pi goes with the shift).
-    Rational period() const;
-    Rational period_end() const;
-    Rational marking_step() const;
-    Rational range_from() const;
-    Rational range_to() const;
+    Fraction period() const;
+    Fraction period_end() const;
+    Fraction marking_step() const;
+    Fraction range_from() const;
+    Fraction range_to() const;
 };
 
 // A new exercise from the structure group's choices (structure 1 or 2;
@@ -40,7 +40,7 @@ SinusoidExercise generate_sinusoid(int structure, int functions);
 Formula sinusoid_formula(const SinusoidExercise& e);
 // A value in pi form: the fraction when pi goes with the factor, else the
 // fraction (left out when 1, "-" when -1) followed by pi.
-Formula pi_form(const SinusoidExercise& e, const Rational& v);
+Formula pi_form(const SinusoidExercise& e, const Fraction& v);
 
 namespace sinusoid_drawing_messages {
 constexpr int kTitle = 2176;

@@ -64,14 +64,14 @@ Formula y_minus_over(long long k, long long d) {
 }
 
 // A number as a base: whole, or with the decimal separator.
-QString base_text(const Rational& g) {
+QString base_text(const Fraction& g) {
     return g.is_whole() ? int_text(g.p) : format_real(g.value());
 }
 
 // glog(argument); the base 10 is not written.
-Formula logarithm(const Rational& g, const Formula& argument) {
+Formula logarithm(const Fraction& g, const Formula& argument) {
     Formula f;
-    if (!(g == Rational{10, 1})) f << power_piece(formula(base_text(g)));
+    if (!(g == Fraction{10, 1})) f << power_piece(formula(base_text(g)));
     f << QStringLiteral("log") << bracketed(argument);
     return f;
 }
@@ -118,13 +118,13 @@ public:
         s.back().hint = s.size() == 1 ? kOutsideIn : announcing_hint;
         s.push_back({{line}, 0});
     }
-    Script s;
+    SheetScript s;
 };
 
 // --- the types ---
 
 void linear(Builder& b, const SolveExercise& e) {
-    const Rational a = e.a;
+    const Fraction a = e.a;
     b.add(equation(minus_number(kY, e.b), signed_term(a, formula(kX), true), kAdd), kRuleSubtract);
     if (a.is_whole()) {
         b.add(equation(formula(kX), y_minus_over(e.b, a.p), kDivide), kRuleDivide);
@@ -267,7 +267,7 @@ SolveExercise generate_solve(int type) {
     switch (e.type) {
         case FormulaType::Linear:
             if (random(4) == 0) {
-                e.a = Rational{random(2) == 1 ? -1 : 1, draw_between(2, 3)};
+                e.a = Fraction{random(2) == 1 ? -1 : 1, draw_between(2, 3)};
             } else {
                 e.a = rational(signed_between(2, 9));
             }
@@ -279,14 +279,14 @@ SolveExercise generate_solve(int type) {
             e.q = draw_between(-9, 9);
             break;
         case FormulaType::Power: {
-            static const Rational exponents[] = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {3, 2}, {5, 2}};
+            static const Fraction exponents[] = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {3, 2}, {5, 2}};
             e.whole_a = draw_between(2, 9);
             e.n = exponents[random(6)];
             e.b = zero_or_signed();
             break;
         }
         case FormulaType::Exponential: {
-            static const Rational bases[] = {{2, 1}, {3, 1}, {5, 1}, {10, 1}, {3, 2}, {4, 5}};
+            static const Fraction bases[] = {{2, 1}, {3, 1}, {5, 1}, {10, 1}, {3, 2}, {4, 5}};
             e.whole_a = draw_between(2, 9);
             e.g = bases[random(6)];
             e.c = zero_or_signed();
@@ -308,7 +308,7 @@ SolveExercise generate_solve(int type) {
     return e;
 }
 
-Script solve_script(const SolveExercise& e) {
+SheetScript solve_script(const SolveExercise& e) {
     Builder b(stated(e));
     switch (e.type) {
         case FormulaType::Linear:
@@ -339,7 +339,7 @@ void SolvingForVariableWorker::generate(const TopicChoices& choices) {
 
 void SolvingForVariableWorker::start(const SolveExercise& e) {
     exercise = e;
-    ScriptedWorker::start(solve_script(e));
+    SheetScriptWorker::start(solve_script(e));
 }
 
 }  // namespace cifrala

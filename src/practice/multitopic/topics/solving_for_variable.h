@@ -19,20 +19,20 @@ enum class FormulaType {
 
 struct SolveExercise {
     FormulaType type = FormulaType::Linear;
-    Rational a{1, 1};  // Linear: a whole number or +-1/2, +-1/3
+    Fraction a{1, 1};  // Linear: a whole number or +-1/2, +-1/3
     int b = 0, c = 0, p = 0, q = 0;
     int whole_a = 1;   // the other types' a
-    Rational n{2, 1};  // Power: the exponent
-    Rational g{2, 1};  // Exponential: the base; Logarithmic: the base (whole)
+    Fraction n{2, 1};  // Power: the exponent
+    Fraction g{2, 1};  // Exponential: the base; Logarithmic: the base (whole)
 };
 
 // A new formula of the type (1..6; 7 or another value: one of them drawn).
 SolveExercise generate_solve(int type);
-Script solve_script(const SolveExercise& e);
+SheetScript solve_script(const SolveExercise& e);
 
-class SolvingForVariableWorker : public ScriptedWorker {
+class SolvingForVariableWorker : public SheetScriptWorker {
 public:
-    using ScriptedWorker::ScriptedWorker;
+    using SheetScriptWorker::SheetScriptWorker;
     void generate(const TopicChoices& choices) override;
     void start(const SolveExercise& e);
     SolveExercise exercise;

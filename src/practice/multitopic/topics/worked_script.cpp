@@ -99,15 +99,15 @@ void write_sheet_line_below(Surface& s, const SheetLine& line, double f) {
     write_sheet_line(s, line);
 }
 
-void ScriptedWorker::start(Script script) {
+void SheetScriptWorker::start(SheetScript script) {
     script_ = std::move(script);
     step = 0;
     finished = false;
 }
 
-void ScriptedWorker::show_step() {
+void SheetScriptWorker::show_step() {
     if (step < 0 || step >= static_cast<int>(script_.size())) return;
-    const ScriptStep& entry = script_[step];
+    const SheetScriptStep& entry = script_[step];
     Surface& s = sheet();
     for (size_t i = 0; i < entry.lines.size(); ++i) {
         const SheetLine& line = entry.lines[i];

@@ -11,12 +11,12 @@
 
 namespace cifrala {
 
-struct ScriptStep {
+struct SheetScriptStep {
     std::vector<SheetLine> lines;
     int hint = 0;  // the hint after the step (not used on the last step)
 };
 
-using Script = std::vector<ScriptStep>;
+using SheetScript = std::vector<SheetScriptStep>;
 
 // The closing hint of every algebra topic.
 constexpr int kExerciseDone = 1540;
@@ -31,20 +31,20 @@ void write_sheet_line_below(Surface& s, const SheetLine& line, double f = 1.0);
 
 constexpr int kRuleColumn = 800;
 
-class ScriptedWorker : public TopicWorker {
+class SheetScriptWorker : public TopicWorker {
 public:
     using TopicWorker::TopicWorker;
 
     // Writes the entry of the current step; the last one ends the exercise.
     void show_step() override;
-    const Script& script() const { return script_; }
+    const SheetScript& script() const { return script_; }
 
 protected:
     // A new script: the exercise starts at step 0.
-    void start(Script script);
+    void start(SheetScript script);
 
 private:
-    Script script_;
+    SheetScript script_;
 };
 
 }  // namespace cifrala
