@@ -35,18 +35,20 @@ struct RenderOption {
     QString default_value;  // when it is not given; empty: the topic chooses (at random)
 };
 
+// Registered with designated initialisers; every member has its default, so
+// a topic names only what it has.
 struct RenderTopic {
-    QString name;
+    QString name = {};
     int description_message = 0;  // one line for the usage text
-    std::vector<RenderOption> options;
+    std::vector<RenderOption> options = {};
     // Creates the window with the options applied. Every declared option
     // with a default is present, and every present value is one of the
     // declared ones.
-    std::function<std::unique_ptr<PracticeWindow>(const RenderOptions&)> create;
+    std::function<std::unique_ptr<PracticeWindow>(const RenderOptions&)> create = {};
     // Instead of `create`: a figure drawn straight from the options (a graph
     // of the explanation window). The picture and what it drew, or a null
     // picture and an error text.
-    std::function<QImage(const RenderOptions&, QString* error, DisplayList* items)> draw;
+    std::function<QImage(const RenderOptions&, QString* error, DisplayList* items)> draw = {};
 };
 
 void register_render_topic(RenderTopic topic);

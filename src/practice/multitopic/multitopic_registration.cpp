@@ -55,12 +55,13 @@ void register_multitopic_window() {
     register_differentiation_routines();
     register_practice_window({Target::MultiTopic, QStringLiteral("multitopic"), false,
                               [](QWidget* parent) { return new TdiffkettingForm(parent); }});
-    register_render_topic({QStringLiteral("multitopic"),
-                           multitopic_messages::kRenderDescription,
-                           {{QStringLiteral("topic"), numbers(9, 16), QStringLiteral("9")},
-                            {QStringLiteral("category"), numbers(1, 9), QString()},
-                            {QStringLiteral("level"), numbers(1, 3), QStringLiteral("1")}},
-                           make_multitopic});
+    register_render_topic(
+        {.name = QStringLiteral("multitopic"),
+         .description_message = multitopic_messages::kRenderDescription,
+         .options = {{QStringLiteral("topic"), numbers(9, 16), QStringLiteral("9")},
+                     {QStringLiteral("category"), numbers(1, 9), QString()},
+                     {QStringLiteral("level"), numbers(1, 3), QStringLiteral("1")}},
+         .create = make_multitopic});
 }
 
 }  // namespace cifrala

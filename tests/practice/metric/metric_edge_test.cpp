@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 #include "practice/common/floating_panel.h"
 #include "practice/metric/metric_fixture.h"
