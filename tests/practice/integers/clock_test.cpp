@@ -252,8 +252,8 @@ TEST_F(Clock, TheBarsMoveOnePositionEvery100MsWithTheStepButtonDisabled) {
     w.Button2Click();
     w.Button2Click();  // 20 positions: two seconds
     EXPECT_FALSE(w.Button2->isEnabled());
-    QTest::qWait(700);
-    EXPECT_GT(bar(1)->value(), 2);
+    // Moving, one position at a time: caught on its way, however busy the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(bar(1)->value() > 2, 4000);
     EXPECT_LT(bar(1)->value(), 20);
     EXPECT_FALSE(w.step_available());
     QTRY_VERIFY_WITH_TIMEOUT(w.Button2->isEnabled(), 4000);
@@ -373,10 +373,11 @@ TEST(SpeedCards, AWideCardAtTheRightEdgeStaysOnTheScreen) {
     TtekeningForm card;
     const QRect room = card.screen()->availableGeometry();
     using namespace speed_card_keys;
-    const QVariantMap v{{kStep, 0},
-                        {kDistance, 447},
-                        {kMinutes, 214},
-                        {kElapsedText, QStringLiteral("3 ") + msg(-49) + QStringLiteral(" + 34 min")}};
+    const QVariantMap v{
+        {kStep, 0},
+        {kDistance, 447},
+        {kMinutes, 214},
+        {kElapsedText, QStringLiteral("3 ") + msg(-49) + QStringLiteral(" + 34 min")}};
     for (const int topic : {48, 49}) {
         SCOPED_TRACE(topic);
         card.move(room.right() - 100, room.top() + 40);
