@@ -207,6 +207,11 @@ void PressureWorker::unit(int force, int area, const QColor& colour) {
     area_unit(area, colour);
 }
 
+QString PressureWorker::final_answer() const {
+    return e_.result().text() + QLatin1Char(' ') + prefix::text(e_.f2) + QStringLiteral("N/") +
+           prefix::text(e_.a2) + QStringLiteral("m^2");
+}
+
 void PressureWorker::start(const PressureExercise& e) {
     e_ = e;
     finished = false;
@@ -295,6 +300,11 @@ ConcentrationExercise random_concentration_exercise() {
     return e;
 }
 
+QString ConcentrationWorker::final_answer() const {
+    return e_.result().text() + QLatin1Char(' ') + prefix::text(e_.g2) + QStringLiteral("g/") +
+           prefix::text(e_.w2) + QLatin1Char('L');
+}
+
 void ConcentrationWorker::start(const ConcentrationExercise& e) {
     e_ = e;
     finished = false;
@@ -339,9 +349,9 @@ void ConcentrationWorker::rekenstap() {
         case 0: {
             s.newline(1.5);
             const QString per_litre = QStringLiteral("g/") + prefix::text(e_.w1) + QLatin1Char('L');
-            mass_prefix_x_ =
-                conversion_line(e_.value.text(), {QString(), prefix::text(e_.g1), per_litre},
-                                e_.after_mass().text(), {QString(), prefix::text(e_.g2), per_litre});
+            mass_prefix_x_ = conversion_line(
+                e_.value.text(), {QString(), prefix::text(e_.g1), per_litre},
+                e_.after_mass().text(), {QString(), prefix::text(e_.g2), per_litre});
             step = 1;
             return;
         }
