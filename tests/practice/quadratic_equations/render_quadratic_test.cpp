@@ -4,8 +4,10 @@
 
 #include <QJsonArray>
 
+#include "formula/display_reader.h"
 #include "practice/common/practice_window.h"
 #include "practice/common/render_registry.h"
+#include "practice/common/repeated_form.h"
 #include "text/messages.h"
 
 namespace cifrala {
@@ -35,10 +37,10 @@ TEST(RenderQuadratic, IsRegisteredWithItsOptions) {
 }
 
 TEST(RenderQuadratic, WorksBothFormsToTheEnd) {
-    for (const QString form : {QStringLiteral("standard"), QStringLiteral("product")}) {
-        for (const QString level :
+    for (const QString& form : {QStringLiteral("standard"), QStringLiteral("product")}) {
+        for (const QString& level :
              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
-            for (const QString abc : {QStringLiteral("0"), QStringLiteral("1")}) {
+            for (const QString& abc : {QStringLiteral("0"), QStringLiteral("1")}) {
                 for (quint32 seed = 1; seed <= 6; ++seed) {
                     SCOPED_TRACE((form + " " + level + " " + abc).toStdString() + " seed " +
                                  std::to_string(seed));
@@ -61,6 +63,42 @@ TEST(RenderQuadratic, WorksBothFormsToTheEnd) {
             }
         }
     }
+}
+
+// The long roots of the abc formula and of the product forms: nothing runs
+// past the worksheet's right edge (where the side panel begins), no form
+// repeats the one before it, and two roots share a line where they fit.
+TEST(RenderQuadratic, LongRootsStayOnTheSheet) {
+    const struct {
+        const char* level;
+        const char* form;
+    } kinds[] = {{"1", "standard"}, {"2", "standard"}, {"3", "standard"}, {"3", "product"}};
+    for (const auto& k : kinds) {
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::string(k.level) + " " + k.form + " seed " + std::to_string(seed));
+            QString error;
+            const std::unique_ptr<PracticeWindow> w =
+                work_exercise(request(k.level, k.form, seed, "1"), &error);
+            ASSERT_NE(w, nullptr) << error.toStdString();
+            const Surface& s = w->surface();
+            const QRect sheet(0, 0, s.width(), s.height());
+            for (const DrawnItem& item : s.display().items()) {
+                if (std::holds_alternative<DrawnLine>(item)) continue;  // the frame
+                EXPECT_TRUE(sheet.contains(bounding_rect(item)))
+                    << "at x " << bounding_rect(item).right();
+            }
+            const QStringList lines = read_line_texts(s.display());
+            EXPECT_EQ(testing::repeated_form(lines), "");
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.contains(QStringLiteral("/-"))) << "a minus in a denominator";
+        }
+    }
+    // x = 7/8 or x = -2 1/2 on one line: there is room.
+    QString error;
+    const QJsonObject o = render_exercise_json(request("3", "product", 4, "1"), &error);
+    const QString last = o.value(QStringLiteral("last_line")).toString();
+    EXPECT_TRUE(last.contains(QLatin1Char(' ') + msg(-57) + QLatin1Char(' ')))
+        << last.toStdString();
 }
 
 TEST(RenderQuadratic, TheSameSeedGivesTheSamePicture) {
