@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <optional>
 
 #include "formula/display_reader.h"
 #include "practice/common/practice_window.h"
 #include "practice/common/render_registry.h"
 #include "practice/common/repeated_form.h"
+#include "practice/quadratic_equations/quadratic_form.h"
 #include "text/messages.h"
 
 namespace cifrala {
@@ -22,6 +25,18 @@ RenderRequest request(const QString& level, const QString& form, quint32 seed,
                                      r, &error))
         << error.toStdString();
     return r;
+}
+
+// "x = - 3 1/2", "x = 5/2", "x ≈ 2,65": the value of a root as written.
+std::optional<double> root_value(QString statement) {
+    static const QRegularExpression form(
+        QStringLiteral("^x [=≈] (-?) ?(\\d+(?:[.,]\\d+)?)(?: (\\d+)/(\\d+)|/(\\d+))?$"));
+    const QRegularExpressionMatch m = form.match(statement.simplified());
+    if (!m.hasMatch()) return std::nullopt;
+    double v = m.captured(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (!m.captured(4).isEmpty()) v += m.captured(3).toDouble() / m.captured(4).toDouble();
+    if (!m.captured(5).isEmpty()) v /= m.captured(5).toDouble();
+    return m.captured(1).isEmpty() ? v : -v;
 }
 
 TEST(RenderQuadratic, IsRegisteredWithItsOptions) {
@@ -91,9 +106,27 @@ TEST(RenderQuadratic, LongRootsStayOnTheSheet) {
             EXPECT_EQ(testing::repeated_form(lines), "");
             for (const QString& line : lines)
                 EXPECT_FALSE(line.contains(QStringLiteral("/-"))) << "a minus in a denominator";
+            // The answer: every root once, in its last form, also where the
+            // two did not fit on one line.
+            const std::vector<double>& roots =
+                static_cast<const TkwadrverglForm&>(*w).worker().solution.roots;
+            const QString answer = w->description().value(QStringLiteral("answer")).toString();
+            if (roots.empty()) {
+                EXPECT_EQ(answer, msg(1501));
+                continue;
+            }
+            const QStringList statements =
+                answer.split(QLatin1Char(' ') + msg(-57) + QLatin1Char(' '));
+            ASSERT_EQ(statements.size(), static_cast<qsizetype>(roots.size()))
+                << answer.toStdString();
+            for (size_t i = 0; i < roots.size(); ++i) {
+                const std::optional<double> x = root_value(statements[static_cast<qsizetype>(i)]);
+                ASSERT_TRUE(x.has_value()) << answer.toStdString();
+                EXPECT_NEAR(*x, roots[i], 0.006) << answer.toStdString();
+            }
         }
     }
-    // x = 7/8 or x = -2 1/2 on one line: there is room.
+    // x = 7/8 or x = -7/9 on one line: there is room.
     QString error;
     const QJsonObject o = render_exercise_json(request("3", "product", 4, "1"), &error);
     const QString last = o.value(QStringLiteral("last_line")).toString();
