@@ -171,6 +171,19 @@ TEST_F(FunctionValueTest, EveryChoiceAndLevelOverManySeeds) {
     EXPECT_GT(whole_answers, 30);
 }
 
+TEST_F(FunctionValueTest, TermsOverTheCommonDenominatorAreNotWrittenAgain) {
+    // f(x) = 3x² + x at x = -1 2/3: 25/3 - 5/3 stand over 3 already.
+    function_value().begin(
+        FunctionValueExercise{Rational(3), Rational(1), Rational(0), Rational(-5, 3)});
+    work_to_end();
+    const QStringList lines = read_line_texts(w.surface().display());
+    EXPECT_EQ(repeated_form(lines), "");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return flat(l) == flat(QStringLiteral("f( -1 2/3 ) = 25/3 - 5/3"));
+    }));
+    EXPECT_EQ(flat(lines.back()), flat(QStringLiteral("f( -1 2/3 ) = 20/3 = 6 2/3")));
+}
+
 TEST_F(FunctionValueTest, WholeNumbersSkipTheMixedNumberLine) {
     function_value().begin(
         FunctionValueExercise{Rational(2), Rational(5), Rational(1), Rational(3)});
