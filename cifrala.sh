@@ -13,11 +13,15 @@ PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev lib
           desktop-file-utils appstream dpkg-dev ninja-build)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
+missing_packages() {
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
 install_packages() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
+    mapfile -t missing < <(missing_packages)
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
         echo "Installing: ${missing[*]}"
@@ -83,12 +87,18 @@ cmd=${1:-run}
 case "$cmd" in
     run)
         install_packages
-        build build
+        build build -DCIFRALA_WERROR=OFF
         exec build/bin/cifrala "$@"
         ;;
     test)
         install_packages
-        build build
+        # The normal build stays free of warnings; the sanitizer and fuzz
+        # builds only report theirs.
+        build build -DCIFRALA_WERROR=ON
+        # With every package in place a test may not skip for a missing tool.
+        if [ -z "$(missing_packages)" ]; then
+            export CIFRALA_TOOLS_INSTALLED=1
+        fi
         ctest --test-dir build --output-on-failure -j"$JOBS"
         ./devtools/check_package.sh build
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1

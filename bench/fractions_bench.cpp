@@ -32,6 +32,15 @@ cifrala::TbreukenoefenenForm* window() {
     return w;
 }
 
+// What a step posts (the flushes of its repaints) would pile up without an
+// event loop and slow every following step; it is handled between the
+// timed steps, as the program's event loop does between two key presses.
+void handle_posted_events(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 // Arg: the kind digit's number (1 .. 6); every exercise at level "Expert".
 void BM_Rekenstap(benchmark::State& state) {
     TbreukenoefenenForm* w = window();
@@ -50,6 +59,7 @@ void BM_Rekenstap(benchmark::State& state) {
         timer.start();
         w->Button2Click();
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        handle_posted_events(state);
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
@@ -64,8 +74,10 @@ void BM_NewExercise(benchmark::State& state) {
     TbreukenoefenenForm* w = window();
     w->choose_kind_digit(QChar('5'));
     cifrala::seed_random(1);
-    for (auto _ : state)
+    for (auto _ : state) {
         w->Button1Click();
+        handle_posted_events(state);
+    }
 }
 BENCHMARK(BM_NewExercise)->Unit(benchmark::kMicrosecond);
 

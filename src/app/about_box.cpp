@@ -75,9 +75,12 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::start(int wait_ms) {
     select_startup_language();
+    // Without a wait the window would flash up unpainted while the other
+    // windows are made: it is not shown at all.
+    if (wait_ms <= 0) return;
     show();
     repaint();
-    if (wait_ms > 0) wait_ms_responsive(wait_ms);
+    wait_ms_responsive(wait_ms);
 }
 
 bool TAboutBox::event(QEvent* e) {

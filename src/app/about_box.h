@@ -12,7 +12,8 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
     // Selects the language, shows the window and waits `wait_ms` while the
-    // program keeps handling window messages.
+    // program keeps handling window messages; with no wait (start-up without
+    // the splash) it only selects the language.
     void start(int wait_ms);
 
     QLabel* ProductName = nullptr;

@@ -146,12 +146,10 @@ QJsonObject display_to_json(const DisplayList& display, QSize size) {
     QJsonArray line_array;
     for (const QString& l : lines)
         line_array.append(l);
-    return QJsonObject{{"width", size.width()},
-                       {"height", size.height()},
-                       {"items", items},
-                       {"lines", line_array},
-                       {"hint", read_hint(display)},
-                       {"answer", lines.isEmpty() ? QString() : lines.back()}};
+    const QString last = lines.isEmpty() ? QString() : lines.back();
+    return QJsonObject{{"width", size.width()}, {"height", size.height()},    {"items", items},
+                       {"lines", line_array},   {"hint", read_hint(display)}, {"answer", last},
+                       {"last_line", last}};
 }
 
 QJsonObject surface_to_json(const Surface& surface) {

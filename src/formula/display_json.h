@@ -1,7 +1,8 @@
 #pragma once
 // What a surface shows as a JSON document: its size, every item of its
 // display list in drawing order (kind, position, texts), the lines as the
-// pupil reads them, the hint and the last line (the answer) as text.
+// pupil reads them, the hint and the last line as text ("last_line", and
+// "answer" until a window that knows its exercise's result puts that there).
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSize>

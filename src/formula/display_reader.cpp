@@ -140,4 +140,17 @@ QString read_hint(const DisplayList& display) {
     return pieces.join(QLatin1Char(' '));
 }
 
+QString final_forms(const QString& line, const QString& word) {
+    const QString is = QStringLiteral(" = ");
+    const QString between = QLatin1Char(' ') + word + QLatin1Char(' ');
+    const QString all = line.simplified();
+    QStringList statements;
+    for (const QString& part :
+         word.isEmpty() ? QStringList{all} : all.split(between, Qt::SkipEmptyParts)) {
+        const QStringList forms = part.split(is);
+        statements << (forms.size() > 2 ? forms.front() + is + forms.back() : part);
+    }
+    return statements.join(between);
+}
+
 }  // namespace cifrala

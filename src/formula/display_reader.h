@@ -44,5 +44,10 @@ std::vector<ReadLine> read_lines(const DisplayList& display, const ReadOptions& 
 QStringList read_line_texts(const DisplayList& display, const ReadOptions& options = {});
 // The hint rows, highest first, joined by blanks.
 QString read_hint(const DisplayList& display);
+// A line of statements parted by `word` ("x = V(16/9) = 4/3 = 1 1/3 of
+// x = - 1 1/3") as a pupil gives it for an answer: each statement as its
+// left side and its last form ("x = 1 1/3 of x = - 1 1/3"), blanks single.
+// An empty word: the line is one statement.
+QString final_forms(const QString& line, const QString& word);
 
 }  // namespace cifrala

@@ -36,7 +36,7 @@ RootSignEnd Surface::basiswortelteken(int x0, int y0, double scale, const QStrin
     Batch batch(*this);
     const size_t mark = display_.size();
     const RootSignEnd end = root_sign(x0, y0, scale);
-    record(DrawnRoot{radicand, {}, y0}, mark);
+    record(DrawnRoot{radicand, {}, y0, {}}, mark);
     return end;
 }
 
@@ -50,7 +50,7 @@ void Surface::wortel_over(const QString& radicand, double scale, int corner_dy,
     if (write_radicand) write_radicand();
     const int end = cursor.x + kRadicandGap;
     if (!measure_only) line(bar.bar_x, bar.bar_y, end, bar.bar_y);
-    record(DrawnRoot{radicand, {}, line_y}, mark);
+    record(DrawnRoot{radicand, {}, line_y, {}}, mark);
     cursor.x = end + kRadicandGap;
 }
 

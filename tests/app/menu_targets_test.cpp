@@ -16,7 +16,8 @@ namespace {
 class HalfBuiltWindow : public PracticeWindow {
 public:
     HalfBuiltWindow() : PracticeWindow(PracticeWindowConfig{}, nullptr) {
-        add_mode("division", 42, kAnyCode, make_mode({{TextKind::Message, 1987}, 699}));
+        add_mode("division", 42, kAnyCode,
+                 make_mode({{TextKind::Message, 1987}, 699, false, {}, {}, {}, {}}));
         add_mode("employment", 54, kAnyCode, nullptr);
     }
 };

@@ -72,12 +72,13 @@ TEST(MenuTools, F4InTheRatioWindowCostsAStepAsItsButtonDoes) {
     Program program(StartOptions{false, false});
     QString value_after_f4;
     bool calculator_shown = false;
+    bool active = false;
     QTimer::singleShot(0, program.menu(), [&] {
         QTimer::singleShot(0, program.menu(), [&] {
             auto* ratios = qobject_cast<TverhoudingenForm*>(QApplication::activeModalWidget());
             if (ratios) {
                 ratios->activateWindow();
-                QTest::qWaitForWindowActive(ratios);
+                active = QTest::qWaitForWindowActive(ratios);
                 QTest::keyClick(ratios, Qt::Key_F4);
                 value_after_f4 = ratios->Label2->text();
                 calculator_shown = calculator()->isVisible();
@@ -90,6 +91,7 @@ TEST(MenuTools, F4InTheRatioWindowCostsAStepAsItsButtonDoes) {
         program.menu()->press(QStringLiteral("SpeedButton2"));  // Verhoudingen
     });
     program.run();
+    ASSERT_TRUE(active);
     EXPECT_TRUE(calculator_shown);
     EXPECT_EQ(value_after_f4, QStringLiteral("90%"));
 }

@@ -2,7 +2,7 @@
 // virtual X server, see tests/support/under_window_manager.sh): they stay
 // above the practice window when the pupil clicks into it, they open without
 // taking its keys, and a calculator error box closes without hanging.
-// Without the X11 platform these tests are skipped.
+// Without the X11 platform these tests are skipped (see SetUp).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "app/program.h"
 #include "drawing/explanation/tekening_form.h"
 #include "practice/ratios/ratios_form.h"
+#include "support/required_tools.h"
 #include "text/help.h"
 #include "text/help_form.h"
 #include "text/notify.h"
@@ -100,8 +101,21 @@ bool above(const QWidget* below, std::initializer_list<const QWidget*> windows) 
 class WindowManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server with a window manager";
+        // under_window_manager.sh says that it started the server and the
+        // window manager: then both must be there.
+        const bool wrapped = qEnvironmentVariableIntValue("CIFRALA_UNDER_WINDOW_MANAGER") == 1;
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            if (wrapped) GTEST_FAIL() << "started for a window manager but not on X11";
+            GTEST_SKIP() << "needs X11 with a window manager: ctest runs it as "
+                            "test_app_window_manager (tests/support/under_window_manager.sh)";
+        }
+        if (!root_property("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id"))) {
+            const char* why =
+                "no window manager on this X server (openbox, as "
+                "tests/support/under_window_manager.sh starts it)";
+            if (wrapped || testing::tools_installed()) GTEST_FAIL() << why;
+            GTEST_SKIP() << why;
+        }
     }
 
     // Shows the menu with the ratio window on top of it, as the program

@@ -1,11 +1,16 @@
 #!/bin/sh
 # Runs a command on a virtual X server with the openbox window manager, so
 # that tests see the stacking and focus a pupil's desktop gives. Exits 77
-# (skipped) when Xvfb, openbox or xprop is missing.
+# (skipped) when Xvfb, openbox or xprop is missing, or 1 (failed) when the
+# test command installed every tool (CIFRALA_TOOLS_INSTALLED=1).
 #   under_window_manager.sh COMMAND [ARGS...]
 for tool in Xvfb openbox xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool not found: test skipped"
+        if [ "${CIFRALA_TOOLS_INSTALLED:-0}" = 1 ]; then
+            echo "$tool not found although every tool should be installed"
+            exit 1
+        fi
+        echo "$tool not found (packages xvfb, openbox, x11-utils): test skipped"
         exit 77
     fi
 done
@@ -42,4 +47,5 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$@"
+# The tests fail rather than skip when the server or the manager is missing.
+CIFRALA_UNDER_WINDOW_MANAGER=1 QT_QPA_PLATFORM=xcb "$@"

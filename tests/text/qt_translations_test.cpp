@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "support/required_tools.h"
 #include "text/language.h"
 #include "text/qt_translations.h"
 #include "text/translation.h"
@@ -18,8 +19,13 @@ namespace {
 class QtTranslationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QDir(qt_translations_dir()).entryList({QStringLiteral("qtbase_nl.qm")}).isEmpty())
-            GTEST_SKIP() << "Qt's Dutch translations are not installed (qt6-translations-l10n)";
+        if (!QDir(qt_translations_dir()).entryList({QStringLiteral("qtbase_nl.qm")}).isEmpty())
+            return;
+        const std::string why = "Qt's Dutch translations (qtbase_nl.qm) are not in " +
+                                qt_translations_dir().toStdString() +
+                                ": install qt6-translations-l10n";
+        if (testing::tools_installed()) GTEST_FAIL() << why;
+        GTEST_SKIP() << why;
     }
     void TearDown() override {
         language_index = 0;

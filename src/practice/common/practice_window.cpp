@@ -380,7 +380,13 @@ QImage PracticeWindow::picture() const {
 }
 
 QJsonObject PracticeWindow::description() const {
-    return surface_to_json(surface());
+    QJsonObject o = surface_to_json(surface());
+    const StepWorker* worker = mode_ ? mode_->worker() : nullptr;
+    if (worker && worker->finished) {
+        const QString answer = worker->final_answer();
+        if (!answer.isEmpty()) o.insert(QStringLiteral("answer"), answer);
+    }
+    return o;
 }
 
 bool PracticeWindow::next_available() const {

@@ -182,7 +182,8 @@ public:
 
     // What the render mode writes of the worked exercise: the worksheet's
     // picture and description (a window whose exercise stands on more than
-    // one surface puts them together).
+    // one surface puts them together). The description's "answer" is the
+    // worker's final answer once the exercise is worked, where it has one.
     virtual QImage picture() const;
     virtual QJsonObject description() const;
 

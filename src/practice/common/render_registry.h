@@ -35,24 +35,26 @@ struct RenderOption {
     QString default_value;  // when it is not given; empty: the topic chooses (at random)
 };
 
+// Registered with designated initialisers; every member has its default, so
+// a topic names only what it has.
 struct RenderTopic {
-    QString name;
+    QString name = {};
     int description_message = 0;  // one line for the usage text
-    std::vector<RenderOption> options;
+    std::vector<RenderOption> options = {};
     // Creates the window with the options applied. Every declared option
     // with a default is present, and every present value is one of the
     // declared ones.
-    std::function<std::unique_ptr<PracticeWindow>(const RenderOptions&)> create;
+    std::function<std::unique_ptr<PracticeWindow>(const RenderOptions&)> create = {};
     // Instead of `create`: a figure drawn straight from the options (a graph
     // of the explanation window). The picture and what it drew, or a null
     // picture and an error text.
-    std::function<QImage(const RenderOptions&, QString* error, DisplayList* items)> draw;
+    std::function<QImage(const RenderOptions&, QString* error, DisplayList* items)> draw = {};
     // Why the complete options do not fit together (empty when they do),
     // asked before `create`.
-    std::function<QString(const RenderOptions&)> refuse;
+    std::function<QString(const RenderOptions&)> refuse = {};
     // Further usage lines below the topic's own (a topic that serves
     // several topics lists them with their options).
-    std::function<QStringList()> usage_details;
+    std::function<QStringList()> usage_details = {};
 };
 
 void register_render_topic(RenderTopic topic);

@@ -25,13 +25,13 @@ std::unique_ptr<PracticeWindow> make_exponential(const RenderOptions& o) {
 void register_exponential_window() {
     register_practice_window({Target::ExpEquations, QStringLiteral("exponential"), true,
                               [](QWidget* parent) { return new TExpverglForm(parent); }});
-    register_render_topic({QStringLiteral("exponential"),
-                           exponential_messages::kRenderDescription,
-                           {{QStringLiteral("level"),
-                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                             QStringLiteral("1")}},
-                           make_exponential,
-                           {}});
+    register_render_topic(
+        {.name = QStringLiteral("exponential"),
+         .description_message = exponential_messages::kRenderDescription,
+         .options = {{QStringLiteral("level"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                      QStringLiteral("1")}},
+         .create = make_exponential});
 }
 
 }  // namespace cifrala

@@ -25,16 +25,17 @@ std::unique_ptr<PracticeWindow> make_fractions(const RenderOptions& o) {
 void register_fractions_window() {
     register_practice_window({Target::Fractions, QStringLiteral("fractions"), false,
                               [](QWidget* parent) { return new TbreukenoefenenForm(parent); }});
-    register_render_topic({QStringLiteral("fractions"),
-                           kRenderDescription,
-                           {{QStringLiteral("kind"),
-                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
-                             QStringLiteral("5")},
-                            {QStringLiteral("level"),
-                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                             QStringLiteral("1")}},
-                           make_fractions});
+    register_render_topic(
+        {.name = QStringLiteral("fractions"),
+         .description_message = kRenderDescription,
+         .options = {{QStringLiteral("kind"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+                      QStringLiteral("5")},
+                     {QStringLiteral("level"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                      QStringLiteral("1")}},
+         .create = make_fractions});
 }
 
 }  // namespace cifrala

@@ -400,7 +400,7 @@ QImage TOngelijkhedenForm::picture() const {
 }
 
 QJsonObject TOngelijkhedenForm::description() const {
-    QJsonObject o = surface_to_json(Image2->surface());
+    QJsonObject o = PracticeWindow::description();
     const InequalityExercise& e = worker_.exercise;
     QJsonArray pieces;
     for (const AxisPiece& p : solution_pieces(e))

@@ -26,15 +26,15 @@ std::unique_ptr<PracticeWindow> make_inequalities(const RenderOptions& o) {
 void register_inequalities_window() {
     register_practice_window({Target::QuadInequalities, QStringLiteral("inequalities"), true,
                               [](QWidget* parent) { return new TOngelijkhedenForm(parent); }});
-    register_render_topic(
-        {QStringLiteral("inequalities"),
-         inequalities_messages::kRenderDescription,
-         {{QStringLiteral("relation"), {QStringLiteral("less"), QStringLiteral("greater")}, {}},
-          {QStringLiteral("graph"),
-           {QStringLiteral("0"), QStringLiteral("1")},
-           QStringLiteral("0")}},
-         make_inequalities,
-         {}});
+    register_render_topic({.name = QStringLiteral("inequalities"),
+                           .description_message = inequalities_messages::kRenderDescription,
+                           .options = {{QStringLiteral("relation"),
+                                        {QStringLiteral("less"), QStringLiteral("greater")},
+                                        {}},
+                                       {QStringLiteral("graph"),
+                                        {QStringLiteral("0"), QStringLiteral("1")},
+                                        QStringLiteral("0")}},
+                           .create = make_inequalities});
 }
 
 }  // namespace cifrala

@@ -119,6 +119,12 @@ void InequalitiesWorker::solve() {
     s.my_textout(QStringLiteral("x = ") + number_text(e.x2));
 }
 
+QString InequalitiesWorker::final_answer() const {
+    const QString x1 = number_text(exercise.x1), x2 = number_text(exercise.x2);
+    if (solution_pieces(exercise).size() == 1) return x1 + QStringLiteral(" < x < ") + x2;
+    return QStringLiteral("x < ") + x1 + QLatin1Char(' ') + msg(kOr) + QStringLiteral(" x > ") + x2;
+}
+
 void InequalitiesWorker::answer() {
     Surface& s = sheet();
     const InequalityExercise& e = exercise;

@@ -19,6 +19,9 @@ public:
     // Clears the worksheet and writes the inequality; the step is 1.
     void begin(const InequalityExercise& e);
     void rekenstap() override;
+    // The solution as the sheet reads it from the graphs: "x1 < x < x2" or
+    // "x < x1 of x > x2".
+    QString final_answer() const override;
 
     InequalityExercise exercise;
 

@@ -8,6 +8,7 @@
 #include "drawing/cards/time_units_cards.h"
 #include "drawing/explanation/tekening_form.h"
 #include "formula/surface_pane.h"
+#include "practice/common/card_description.h"
 #include "practice/integers/clock_face.h"
 #include "practice/integers/clock_time.h"
 #include "practice/integers/integers_form.h"
@@ -123,6 +124,14 @@ const StepWorker* ClockMode::worker() const {
 
 QString ClockMode::answer() const {
     return started_ ? worker_.answer() : QString();
+}
+
+void ClockMode::describe(QJsonObject& description) const {
+    const int speed_step = worker_.speed_step();
+    if (!started_ || !worker_.exercise().average_speed || speed_step < -1) return;
+    // The introduction (topic 49) first, then the working under code 48.
+    add_explanation_card(description, speed_step < 0 ? kAverageSpeed : kClock,
+                         explanation_values());
 }
 
 void ClockMode::closing() {

@@ -35,6 +35,8 @@ public:
     const StepWorker* worker() const override;
     QString answer() const override;
     void closing() override;
+    // The average speed: the card of the explanation window it is worked on.
+    void describe(QJsonObject& description) const override;
 
     // What the average-speed cards read.
     QVariantMap explanation_values() const;

@@ -67,6 +67,7 @@ public:
     int speed_step() const { return speed_step_; }
     // The answer: the elapsed time, or the average speed.
     QString answer() const;
+    QString final_answer() const override { return answer(); }
     // distance / elapsed hours, unrounded.
     double speed() const;
 

@@ -108,6 +108,12 @@ IntegersMode* TGehele_getallen_Form::integers_mode() const {
     return static_cast<IntegersMode*>(mode());
 }
 
+QJsonObject TGehele_getallen_Form::description() const {
+    QJsonObject o = PracticeWindow::description();
+    if (const IntegersMode* m = integers_mode()) m->describe(o);
+    return o;
+}
+
 // --- controls ---
 
 void TGehele_getallen_Form::create_arithmetic_options() {

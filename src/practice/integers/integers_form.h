@@ -41,6 +41,7 @@ public:
     // --- the menu's presets ---
     // Taken when the window is shown for the topic they were set for.
     void apply_preset(Preset preset) override;
+    QJsonObject description() const override;
 
     // --- integer arithmetic ---
     ArithmeticOptions arithmetic_options() const;

@@ -3,6 +3,8 @@
 // topic table (title, font size, the standard controls it offers), what it
 // shows once the window has put its frame in order, the answer behind
 // "Antwoord" and what it puts away on "Stop".
+#include <QJsonObject>
+
 #include "practice/common/practice_mode.h"
 #include "practice/integers/integers_topics.h"
 
@@ -28,6 +30,9 @@ public:
     virtual QString answer() const { return {}; }
     // On "Stop".
     virtual void closing() {}
+    // What the render mode adds to the worksheet's description (the card of
+    // the explanation window on which a topic works part of its exercise).
+    virtual void describe(QJsonObject& description) const {}
 
     const IntegersTopic& topic() const { return topic_; }
 

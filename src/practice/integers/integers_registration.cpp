@@ -48,19 +48,19 @@ std::unique_ptr<PracticeWindow> make_integers(const RenderOptions& o) {
 void register_integers_window() {
     register_practice_window({Target::Integers, QStringLiteral("integers"), true,
                               [](QWidget* parent) { return new TGehele_getallen_Form(parent); }});
-    register_render_topic(
-        {QStringLiteral("integers"),
-         kRenderDescription,
-         {{QStringLiteral("level"),
-           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-           QStringLiteral("1")},
-          {QStringLiteral("brackets"), kOffOn, QStringLiteral("0")},
-          {QStringLiteral("larger"), kOffOn, QStringLiteral("0")},
-          {QStringLiteral("primary"), kOffOn, QStringLiteral("0")},
-          {QStringLiteral("fractions"),
-           {QStringLiteral("mixed"), QStringLiteral("plain")},
-           QStringLiteral("mixed")}},
-         make_integers});
+    register_render_topic({.name = QStringLiteral("integers"),
+                           .description_message = kRenderDescription,
+                           .options = {{QStringLiteral("level"),
+                                        {QStringLiteral("1"), QStringLiteral("2"),
+                                         QStringLiteral("3"), QStringLiteral("4")},
+                                        QStringLiteral("1")},
+                                       {QStringLiteral("brackets"), kOffOn, QStringLiteral("0")},
+                                       {QStringLiteral("larger"), kOffOn, QStringLiteral("0")},
+                                       {QStringLiteral("primary"), kOffOn, QStringLiteral("0")},
+                                       {QStringLiteral("fractions"),
+                                        {QStringLiteral("mixed"), QStringLiteral("plain")},
+                                        QStringLiteral("mixed")}},
+                           .create = make_integers});
     register_time_and_units_render_topics();
 }
 

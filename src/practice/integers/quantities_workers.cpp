@@ -226,6 +226,11 @@ void PressureWorker::unit(int force, int area, const QColor& colour) {
     area_unit(area, colour);
 }
 
+QString PressureWorker::final_answer() const {
+    return e_.result().text() + QLatin1Char(' ') + prefix::text(e_.f2) + QStringLiteral("N/") +
+           prefix::text(e_.a2) + QStringLiteral("m^2");
+}
+
 void PressureWorker::start(const PressureExercise& e) {
     e_ = e;
     finished = false;
@@ -312,6 +317,11 @@ ConcentrationExercise random_concentration_exercise() {
         e.w2 = prefix::plain_draw();
     } while (e.g1 == e.g2 || e.w1 == e.w2 || std::abs(e.g1 - e.g2) + std::abs(e.w1 - e.w2) >= 7);
     return e;
+}
+
+QString ConcentrationWorker::final_answer() const {
+    return e_.result().text() + QLatin1Char(' ') + prefix::text(e_.g2) + QStringLiteral("g/") +
+           prefix::text(e_.w2) + QLatin1Char('L');
 }
 
 void ConcentrationWorker::start(const ConcentrationExercise& e) {

@@ -60,6 +60,7 @@ public:
     void start(const SpeedExercise& e);
     void rekenstap() override;
     QString answer() const;
+    QString final_answer() const override { return answer(); }
     const SpeedExercise& exercise() const { return e_; }
     // The converted speed (value x 3.6 exactly, or value / 3.6).
     static double converted(const SpeedExercise& e);
@@ -87,6 +88,8 @@ public:
     using QuantityWorker::QuantityWorker;
     void start(const PressureExercise& e);
     void rekenstap() override;
+    // "0.485 N/m^2".
+    QString final_answer() const override;
     const PressureExercise& exercise() const { return e_; }
 
 private:
@@ -110,6 +113,8 @@ public:
     using QuantityWorker::QuantityWorker;
     void start(const ConcentrationExercise& e);
     void rekenstap() override;
+    // "445 g/L".
+    QString final_answer() const override;
     const ConcentrationExercise& exercise() const { return e_; }
 
 private:
@@ -118,8 +123,8 @@ private:
         QString before, prefix, after;
         QString text() const { return before + prefix + after; }
     };
-    int conversion_line(const QString& number, const RedPrefixUnit& given,
-                        const QString& converted, const RedPrefixUnit& asked);
+    int conversion_line(const QString& number, const RedPrefixUnit& given, const QString& converted,
+                        const RedPrefixUnit& asked);
 
     ConcentrationExercise e_;
     Room room_;

@@ -89,6 +89,13 @@ void ScaleWorker::fraction(qint64 top, qint64 bottom) {
     sheet().breuktxt(n(top), n(bottom));
 }
 
+QString ScaleWorker::final_answer() const {
+    return e_.kind == 1 ? e_.real_distance().text() + QLatin1Char(' ') + prefix::text(e_.q) +
+                              QLatin1Char('m')
+                        : e_.map_distance().text() + QLatin1Char(' ') + prefix::text(e_.p) +
+                              QLatin1Char('m');
+}
+
 void ScaleWorker::start(const ScaleExercise& e) {
     e_ = e;
     finished = false;

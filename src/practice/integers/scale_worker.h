@@ -33,6 +33,8 @@ public:
     using QuantityWorker::QuantityWorker;
     void start(const ScaleExercise& e);
     void rekenstap() override;
+    // The distance asked, with its unit: "25000 dam".
+    QString final_answer() const override;
     const ScaleExercise& exercise() const { return e_; }
 
     // Kind 2 after the unit factor: the fraction e a I / B reduced by ten as

@@ -29,6 +29,7 @@ public:
     const TimeExercise& exercise() const { return e_; }
     // E - S as hh:mm:ss.
     QString answer() const;
+    QString final_answer() const override { return answer(); }
 
 private:
     void line();

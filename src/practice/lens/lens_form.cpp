@@ -17,6 +17,7 @@
 #include "practice/lens/lens_texts.h"
 #include "text/help.h"
 #include "text/messages.h"
+#include "util/rational.h"
 #include "util/selection.h"
 
 namespace cifrala {
@@ -325,12 +326,27 @@ QImage TLenzenForm::picture() const {
 }
 
 QJsonObject TLenzenForm::description() const {
-    QJsonObject o = surface_to_json(Image1->surface());
+    QJsonObject o = PracticeWindow::description();
     const LensExercise& e = worker_.exercise;
     o.insert(QStringLiteral("kind"), e.kind);
-    o.insert(QStringLiteral("v"), static_cast<double>(e.v));
-    o.insert(QStringLiteral("b"), static_cast<double>(e.b));
-    o.insert(QStringLiteral("f"), static_cast<double>(e.f));
+    // The asked distance exactly: a whole number, a fraction text ("21/4"),
+    // or null with the reason where it is infinite (no image forms).
+    const auto put = [&](const char* name, qint64 given, qint64 top, qint64 bottom, bool asked) {
+        const QString key = QLatin1String(name);
+        if (!asked) {
+            o.insert(key, static_cast<double>(given));
+        } else if (bottom == 0) {
+            o.insert(key, QJsonValue::Null);
+            o.insert(key + QStringLiteral("_reason"), QStringLiteral("infinite"));
+        } else if (const Rational r(top, bottom); r.whole()) {
+            o.insert(key, static_cast<double>(r.n));
+        } else {
+            o.insert(key, QString::number(r.n) + QLatin1Char('/') + QString::number(r.d));
+        }
+    };
+    put("v", e.v, e.b * e.f, e.b - e.f, e.kind == 1);
+    put("b", e.b, e.v * e.f, e.v - e.f, e.kind == 2);
+    put("f", e.f, e.v * e.b, e.v + e.b, e.kind == 3);
     if (GroupBox2->isVisibleTo(this)) {
         QJsonArray labels;
         for (QLabel* l : {Label4, Label5, Label6})

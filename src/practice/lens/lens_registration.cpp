@@ -27,21 +27,22 @@ std::unique_ptr<PracticeWindow> make_lens(const RenderOptions& o) {
 void register_lens_window() {
     register_practice_window({Target::Lens, QStringLiteral("lens"), false,
                               [](QWidget* parent) { return new TLenzenForm(parent); }});
-    register_render_topic({QStringLiteral("lens"),
-                           lens_messages::kRenderDescription,
-                           {{QStringLiteral("level"),
-                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                             QStringLiteral("1")},
-                            {QStringLiteral("kind"),
-                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                             QString()},
-                            {QStringLiteral("diagram"),
-                             {QStringLiteral("0"), QStringLiteral("1")},
-                             QStringLiteral("0")},
-                            {QStringLiteral("v"), {}, QString()},
-                            {QStringLiteral("b"), {}, QString()},
-                            {QStringLiteral("f"), {}, QString()}},
-                           make_lens});
+    register_render_topic(
+        {.name = QStringLiteral("lens"),
+         .description_message = lens_messages::kRenderDescription,
+         .options = {{QStringLiteral("level"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                      QStringLiteral("1")},
+                     {QStringLiteral("kind"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                      QString()},
+                     {QStringLiteral("diagram"),
+                      {QStringLiteral("0"), QStringLiteral("1")},
+                      QStringLiteral("0")},
+                     {QStringLiteral("v"), {}, QString()},
+                     {QStringLiteral("b"), {}, QString()},
+                     {QStringLiteral("f"), {}, QString()}},
+         .create = make_lens});
 }
 
 }  // namespace cifrala

@@ -58,24 +58,26 @@ void register_long_division_window() {
     register_practice_window({Target::LongDivision, QStringLiteral("long_division"), false,
                               [](QWidget* parent) { return new TStaartdeelForm(parent); }});
     register_render_topic(
-        {QStringLiteral("division"),
-         kRenderDivision,
-         {{QStringLiteral("level"), kLevels, QStringLiteral("1")},
-          {QStringLiteral("method"),
-           {QStringLiteral("classic"), QStringLiteral("chunks"), QStringLiteral("both")},
-           QStringLiteral("classic")},
-          {QStringLiteral("decimals"),
-           {QStringLiteral("0"), QStringLiteral("1")},
-           QStringLiteral("0")}},
-         make_division});
-    register_render_topic({QStringLiteral("bignumbers"),
-                           kRenderBigNumbers,
-                           {{QStringLiteral("variant"), kVariants, QString()}},
-                           [](const RenderOptions& o) { return make_word_problem(55, o); }});
-    register_render_topic({QStringLiteral("employment"),
-                           kRenderEmployment,
-                           {{QStringLiteral("variant"), kVariants, QString()}},
-                           [](const RenderOptions& o) { return make_word_problem(54, o); }});
+        {.name = QStringLiteral("division"),
+         .description_message = kRenderDivision,
+         .options = {{QStringLiteral("level"), kLevels, QStringLiteral("1")},
+                     {QStringLiteral("method"),
+                      {QStringLiteral("classic"), QStringLiteral("chunks"), QStringLiteral("both")},
+                      QStringLiteral("classic")},
+                     {QStringLiteral("decimals"),
+                      {QStringLiteral("0"), QStringLiteral("1")},
+                      QStringLiteral("0")}},
+         .create = make_division});
+    register_render_topic(
+        {.name = QStringLiteral("bignumbers"),
+         .description_message = kRenderBigNumbers,
+         .options = {{QStringLiteral("variant"), kVariants, QString()}},
+         .create = [](const RenderOptions& o) { return make_word_problem(55, o); }});
+    register_render_topic(
+        {.name = QStringLiteral("employment"),
+         .description_message = kRenderEmployment,
+         .options = {{QStringLiteral("variant"), kVariants, QString()}},
+         .create = [](const RenderOptions& o) { return make_word_problem(54, o); }});
 }
 
 }  // namespace cifrala

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "formula/cloud.h"
+#include "formula/display_reader.h"
 #include "formula/surface.h"
 #include "practice/common/step_sequence.h"
 #include "text/messages.h"
@@ -49,6 +50,7 @@ void LongDivisionWorker::start(const Division& d, bool both_mode) {
     decimal_digits.clear();
     running_quotient = 0;
     remainder = 0;
+    answer_.clear();
     remainder_text_.clear();
     number_.clear();
     digits_left_.clear();
@@ -385,6 +387,7 @@ void LongDivisionWorker::write_decimal_result() {
     r.my_textout2(divisor_text_);
     r.my_textout2(kIs);
     r.my_textout2(value);
+    answer_ = final_forms(read_line_texts(r.display()).join(QLatin1Char(' ')), QString());
     show_result_box(kResultCaption);
     hint(0, 1);
     hint(remainder == 0 ? kExact : 0, 0);
@@ -408,6 +411,7 @@ void LongDivisionWorker::write_final_result() {
         if (whole > 0) r.my_textout2(int_text(whole));
         r.breuk_real(static_cast<double>(rest / g), static_cast<double>(divisor / g));
     }
+    answer_ = final_forms(read_line_texts(r.display()).join(QLatin1Char(' ')), QString());
     show_result_box(kResultCaption);
     if (rest != 0) {
         hint(kWithRemainder, 1);

@@ -32,6 +32,9 @@ public:
     void start(const Division& d, bool both);
     // Queues the current stage and runs it.
     void rekenstap() override;
+    // The result box's last result ("179/9 = 19 8/9", "3797 : 40 = 94.925");
+    // empty when the sheet filled up first.
+    QString final_answer() const override { return answer_; }
 
     // Layout constants: top line, line height of the layout.
     static constexpr int kTopY = 5;
@@ -88,6 +91,7 @@ private:
     QString digits_left_;  // dividend digits not yet brought down
     qint64 digit_ = 0;     // current quotient digit (a chunk in "both" mode)
     QString remainder_text_;
+    QString answer_;
 };
 
 }  // namespace cifrala

@@ -68,7 +68,7 @@ QImage TMetrieke_stelsel_Form::picture() const {
 }
 
 QJsonObject TMetrieke_stelsel_Form::description() const {
-    QJsonObject o = surface_to_json(surface());
+    QJsonObject o = PracticeWindow::description();
     o.insert(QStringLiteral("answer_in_blank"), worker_.answer_text());
     o.insert(QStringLiteral("ladder_caption"), GroupBox2->title());
     o.insert(QStringLiteral("ladder"), surface_to_json(Image2->surface()));

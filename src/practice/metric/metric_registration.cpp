@@ -33,16 +33,17 @@ void register_metric_window() {
     register_practice_window({Target::Metric, QStringLiteral("metric"), false,
                               [](QWidget* parent) { return new TMetrieke_stelsel_Form(parent); }});
     register_render_topic(
-        {QStringLiteral("metric"),
-         metric_messages::kRenderDescription,
-         {{QStringLiteral("quantity"), kQuantities, QStringLiteral("length")},
-          {QStringLiteral("standard"),
-           {QStringLiteral("0"), QStringLiteral("1")},
-           QStringLiteral("0")},
-          {QStringLiteral("volume-kind"),
-           {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-           QString()}},
-         make_metric});
+        {.name = QStringLiteral("metric"),
+         .description_message = metric_messages::kRenderDescription,
+         .options = {{QStringLiteral("quantity"), kQuantities, QStringLiteral("length")},
+                     {QStringLiteral("standard"),
+                      {QStringLiteral("0"), QStringLiteral("1")},
+                      QStringLiteral("0")},
+                     {QStringLiteral("volume-kind"),
+                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                       QStringLiteral("3")},
+                      QString()}},
+         .create = make_metric});
 }
 
 }  // namespace cifrala

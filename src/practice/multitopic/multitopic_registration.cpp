@@ -170,14 +170,12 @@ void register_multitopic_window() {
     register_topics();
     register_practice_window({Target::MultiTopic, QStringLiteral("multitopic"), false,
                               [](QWidget* parent) { return new TdiffkettingForm(parent); }});
-    RenderTopic topic;
-    topic.name = QStringLiteral("multitopic");
-    topic.description_message = multitopic_messages::kRenderDescription;
-    topic.options = render_options();
-    topic.create = make_multitopic;
-    topic.refuse = refusal;
-    topic.usage_details = usage_details;
-    register_render_topic(std::move(topic));
+    register_render_topic({.name = QStringLiteral("multitopic"),
+                           .description_message = multitopic_messages::kRenderDescription,
+                           .options = render_options(),
+                           .create = make_multitopic,
+                           .refuse = refusal,
+                           .usage_details = usage_details});
 }
 
 }  // namespace cifrala

@@ -226,53 +226,32 @@ int common_factor(int A, int B, int C) {
 std::vector<RootStage> root_stages(long long n, long long d) {
     std::vector<RootStage> out;
     if (d == 0) return out;
-    auto whole_stage = [](long long v) {
-        RootStage w;
-        w.kind = RootStage::Whole;
-        w.negative = v < 0;
-        w.whole = std::llabs(v);
-        return w;
+    const bool negative = n != 0 && (n < 0) != (d < 0);
+    n = std::llabs(n);
+    d = std::llabs(d);
+    auto stage = [&](RootStage::Kind kind, long long whole, long long top, long long bottom) {
+        RootStage s;
+        s.kind = kind;
+        s.negative = negative;
+        s.whole = whole;
+        s.numerator = top;
+        s.denominator = bottom;
+        out.push_back(s);
     };
     if (d == 1) {
-        out.push_back(whole_stage(n));
+        stage(RootStage::Whole, n, 0, 1);
         return out;
     }
-    RootStage first;
-    first.numerator = n;
-    first.denominator = d;
-    out.push_back(first);
+    stage(RootStage::Fraction, 0, n, d);
     const long long g = gcd_ll(n, d);
-    long long rn = n / (g == 0 ? 1 : g), rd = d / (g == 0 ? 1 : g);
-    if (std::llabs(rd) == 1) {
+    const long long rn = n / g, rd = d / g;
+    if (rd == 1) {
         // A whole number at once, not the fraction over 1 first.
-        out.push_back(whole_stage(rn * rd));
+        stage(RootStage::Whole, rn, 0, 1);
         return out;
     }
-    if (g > 1) {
-        RootStage reduced;
-        reduced.numerator = rn;
-        reduced.denominator = rd;
-        out.push_back(reduced);
-    }
-    if (rn < 0 || rd < 0) {
-        RootStage signed_stage;
-        signed_stage.negative = (rn < 0) != (rd < 0);
-        rn = std::llabs(rn);
-        rd = std::llabs(rd);
-        signed_stage.numerator = rn;
-        signed_stage.denominator = rd;
-        out.push_back(signed_stage);
-    }
-    const bool negative = out.back().negative;
-    if (rn > rd) {
-        RootStage mixed;
-        mixed.kind = RootStage::Mixed;
-        mixed.negative = negative;
-        mixed.whole = rn / rd;
-        mixed.numerator = rn % rd;
-        mixed.denominator = rd;
-        out.push_back(mixed);
-    }
+    if (g > 1) stage(RootStage::Fraction, 0, rn, rd);
+    if (rn > rd) stage(RootStage::Mixed, rn / rd, rn % rd, rd);
     return out;
 }
 

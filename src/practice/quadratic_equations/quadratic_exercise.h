@@ -60,15 +60,16 @@ long long gcd_ll(long long a, long long b);
 int common_factor(int A, int B, int C);
 
 // A root n/d of a linear equation in the stages in which it is written:
-// the fraction as it comes, reduced, with its sign in front, as a whole
-// number, as a mixed number. Only the stages that change the writing are
+// the fraction as it comes, reduced, as a whole number, as a mixed number.
+// A negative value has its sign in front from the first stage on (-6/-4
+// reads 6/4, 6/-4 reads -6/4). Only the stages that change the writing are
 // kept; the first is always there.
 struct RootStage {
     enum Kind { Fraction, Whole, Mixed };
     Kind kind = Fraction;
     bool negative = false;                     // a "-" in front
     long long whole = 0;                       // Whole, Mixed
-    long long numerator = 0, denominator = 1;  // Fraction (signed when !negative), Mixed
+    long long numerator = 0, denominator = 1;  // Fraction, Mixed: not negative
 };
 std::vector<RootStage> root_stages(long long n, long long d);
 

@@ -532,7 +532,7 @@ QImage TkwadrverglForm::picture() const {
 }
 
 QJsonObject TkwadrverglForm::description() const {
-    QJsonObject o = surface_to_json(Image2->surface());
+    QJsonObject o = PracticeWindow::description();
     o.insert(QStringLiteral("equation"),
              read_line_texts(EquationStrip->surface().display()).join(QLatin1Char(' ')));
     if (GroupBox2->isVisibleTo(this))

@@ -28,16 +28,18 @@ void register_quadratic_window() {
     register_practice_window({Target::QuadEquations, QStringLiteral("quadratic"), true,
                               [](QWidget* parent) { return new TkwadrverglForm(parent); }});
     register_render_topic(
-        {QStringLiteral("quadratic"),
-         quadratic_messages::kRenderDescription,
-         {{QStringLiteral("level"),
-           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-           QStringLiteral("1")},
-          {QStringLiteral("form"),
-           {QStringLiteral("standard"), QStringLiteral("product")},
-           QStringLiteral("standard")},
-          {QStringLiteral("abc"), {QStringLiteral("0"), QStringLiteral("1")}, QStringLiteral("0")}},
-         make_quadratic});
+        {.name = QStringLiteral("quadratic"),
+         .description_message = quadratic_messages::kRenderDescription,
+         .options = {{QStringLiteral("level"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                      QStringLiteral("1")},
+                     {QStringLiteral("form"),
+                      {QStringLiteral("standard"), QStringLiteral("product")},
+                      QStringLiteral("standard")},
+                     {QStringLiteral("abc"),
+                      {QStringLiteral("0"), QStringLiteral("1")},
+                      QStringLiteral("0")}},
+         .create = make_quadratic});
 }
 
 }  // namespace cifrala

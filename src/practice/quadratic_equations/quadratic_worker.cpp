@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "formula/display_reader.h"
+#include "formula/fitting.h"
 #include "formula/surface.h"
 #include "practice/quadratic_equations/factor_pair_panel.h"
 #include "practice/quadratic_equations/quadratic_texts.h"
@@ -28,6 +30,10 @@ const QString kApproximately = QStringLiteral("x ≈ ");
 // when the line before it has none.
 constexpr int kTallLineExtra = 18;
 constexpr int kTallLineRoom = 14;
+// A line that would pass the right edge (less the margin) is written
+// smaller, but not below this size.
+constexpr int kRightMargin = 5;
+constexpr int kSmallestFont = 12;
 
 // x = n/d as a real.
 double quotient(long long n, long long d) {
@@ -114,6 +120,34 @@ void QuadraticWorker::write_or(const QString& before, const QString& after) {
     sheet().my_textout(before + msg(kOr) + after);
 }
 
+void QuadraticWorker::fitted(const std::function<void()>& write) {
+    write_fitting(sheet(), write, kSmallestFont, kRightMargin);
+}
+
+void QuadraticWorker::either(const std::function<void()>& first,
+                             const std::function<void()>& second, const QString& blanks,
+                             bool tall) {
+    const auto both = [&] {
+        first();
+        write_or(blanks, blanks);
+        second();
+    };
+    if (fits(sheet(), both, kRightMargin)) {
+        both();
+        return;
+    }
+    fitted([&] {
+        first();
+        write_or(blanks, QString());
+    });
+    tall_line_ = tall_line_ || tall;
+    next_line();
+    // Fractions below fractions: as much room between them as before a
+    // first line of fractions.
+    if (tall) sheet().cursor.y += kTallLineRoom;
+    fitted(second);
+}
+
 void QuadraticWorker::show_second_step() {
     step = 1;
     host().show_control(ControlRole::Step, false);
@@ -122,6 +156,14 @@ void QuadraticWorker::show_second_step() {
 
 void QuadraticWorker::end(int closing_hint) {
     solution.done = true;
+    // The roots stand on the last line, the first of them on the line
+    // before it when they did not fit on one.
+    const QStringList lines = read_line_texts(sheet().display());
+    const QString word = msg(kOr);
+    QString roots = lines.isEmpty() ? QString() : lines.back();
+    if (lines.size() > 1 && lines[lines.size() - 2].endsWith(QLatin1Char(' ') + word))
+        roots = lines[lines.size() - 2] + QLatin1Char(' ') + roots;
+    answer_ = solution.roots.empty() ? msg(kNoSolutions) : final_forms(roots, word);
     host().show_control(ControlRole::SecondStep, false);
     finish(closing_hint);
 }
@@ -135,26 +177,41 @@ void QuadraticWorker::eerste_denkstap() {
     tall_line_ = previous_tall_ = false;
     switch (e.form) {
         case kProductZero:
-            write_linear(sheet(), e.p, e.q);
-            sheet().my_textout(QStringLiteral(" = 0"));
-            write_or(kTwo, kTwo);
-            write_linear(sheet(), e.r, e.s);
-            sheet().my_textout(QStringLiteral(" = 0"));
+            either(
+                [&] {
+                    write_linear(sheet(), e.p, e.q);
+                    sheet().my_textout(QStringLiteral(" = 0"));
+                },
+                [&] {
+                    write_linear(sheet(), e.r, e.s);
+                    sheet().my_textout(QStringLiteral(" = 0"));
+                },
+                kTwo, false);
             next_line();
-            write_leading_term(sheet(), e.p, 1);
-            sheet().my_textout(kIs + int_text(-static_cast<long long>(e.q)));
-            write_or(kTwo, kTwo);
-            write_leading_term(sheet(), e.r, 1);
-            sheet().my_textout(kIs + int_text(-static_cast<long long>(e.s)));
+            either(
+                [&] {
+                    write_leading_term(sheet(), e.p, 1);
+                    sheet().my_textout(kIs + int_text(-static_cast<long long>(e.q)));
+                },
+                [&] {
+                    write_leading_term(sheet(), e.r, 1);
+                    sheet().my_textout(kIs + int_text(-static_cast<long long>(e.s)));
+                },
+                kTwo, false);
             next_line();
             show_second_step();
             return;
         case kSquare:
-            write_linear(sheet(), e.p, e.q);
-            sheet().my_textout(kIs + int_text(e.r));
-            write_or(kTwo, kTwo);
-            write_linear(sheet(), e.p, e.q);
-            sheet().my_textout(QStringLiteral(" = -") + int_text(e.r));
+            either(
+                [&] {
+                    write_linear(sheet(), e.p, e.q);
+                    sheet().my_textout(kIs + int_text(e.r));
+                },
+                [&] {
+                    write_linear(sheet(), e.p, e.q);
+                    sheet().my_textout(QStringLiteral(" = -") + int_text(e.r));
+                },
+                kTwo, false);
             next_line();
             if (std::abs(e.p) != 1) next_line();
             show_second_step();
@@ -162,12 +219,14 @@ void QuadraticWorker::eerste_denkstap() {
         case kProduct: {
             // The expansion term by term, then collected where it has two
             // terms of one kind.
-            write_leading_term(sheet(), static_cast<long long>(e.p) * e.r, 2);
-            write_further_term(sheet(), static_cast<long long>(e.p) * e.s, 1);
-            write_further_term(sheet(), static_cast<long long>(e.q) * e.r, 1);
-            write_further_term(sheet(), static_cast<long long>(e.q) * e.s, 0);
-            write_further_term(sheet(), -static_cast<long long>(e.t), 0);
-            sheet().my_textout(QStringLiteral(" = 0"));
+            fitted([&] {
+                write_leading_term(sheet(), static_cast<long long>(e.p) * e.r, 2);
+                write_further_term(sheet(), static_cast<long long>(e.p) * e.s, 1);
+                write_further_term(sheet(), static_cast<long long>(e.q) * e.r, 1);
+                write_further_term(sheet(), static_cast<long long>(e.q) * e.s, 0);
+                write_further_term(sheet(), -static_cast<long long>(e.t), 0);
+                sheet().my_textout(QStringLiteral(" = 0"));
+            });
             next_line();
             const bool two_x_terms = e.p * e.s != 0 && e.q * e.r != 0;
             const bool two_constants = e.t != 0 && e.q * e.s != 0;
@@ -177,8 +236,10 @@ void QuadraticWorker::eerste_denkstap() {
             e.C0 = e.C;
             e.form = kStandard;
             if (two_x_terms || two_constants) {
-                write_polynomial(sheet(), e.A, e.B, e.C);
-                sheet().my_textout(QStringLiteral(" = 0"));
+                fitted([&] {
+                    write_polynomial(sheet(), e.A, e.B, e.C);
+                    sheet().my_textout(QStringLiteral(" = 0"));
+                });
                 next_line();
             }
             show_second_step();
@@ -214,30 +275,36 @@ void QuadraticWorker::common_factor_step() {
         return;
     }
     if (e.C != 0) {
-        sheet().my_textout(g == -1 ? QStringLiteral("-(") : int_text(g) + QStringLiteral("("));
         e.A /= g;
         e.B /= g;
         e.C /= g;
-        write_polynomial(sheet(), e.A, e.B, e.C);
-        sheet().my_textout(QStringLiteral(") = 0"));
+        fitted([&] {
+            sheet().my_textout(g == -1 ? QStringLiteral("-(") : int_text(g) + QStringLiteral("("));
+            write_polynomial(sheet(), e.A, e.B, e.C);
+            sheet().my_textout(QStringLiteral(") = 0"));
+        });
         next_line();
-        write_polynomial(sheet(), e.A, e.B, e.C);
-        sheet().my_textout(QStringLiteral(" = 0"));
+        fitted([&] {
+            write_polynomial(sheet(), e.A, e.B, e.C);
+            sheet().my_textout(QStringLiteral(" = 0"));
+        });
         host().hint(kDivideByFactor);
     } else {
         zero_constant = true;
-        if (g == 1) {
-            sheet().my_textout(QStringLiteral("x("));
-        } else if (g == -1) {
-            sheet().my_textout(QStringLiteral("-x("));
-        } else {
-            sheet().my_textout(int_text(g) + QStringLiteral("x("));
-        }
         e.A /= g;
         e.B /= g;
-        write_leading_term(sheet(), e.A, 1);
-        write_further_term(sheet(), e.B, 0);
-        sheet().my_textout(QStringLiteral(") = 0"));
+        fitted([&] {
+            if (g == 1) {
+                sheet().my_textout(QStringLiteral("x("));
+            } else if (g == -1) {
+                sheet().my_textout(QStringLiteral("-x("));
+            } else {
+                sheet().my_textout(int_text(g) + QStringLiteral("x("));
+            }
+            write_leading_term(sheet(), e.A, 1);
+            write_further_term(sheet(), e.B, 0);
+            sheet().my_textout(QStringLiteral(") = 0"));
+        });
         host().hint(kProductIsZero);
     }
     next_line();
@@ -264,14 +331,16 @@ void QuadraticWorker::tweede_denkstap() {
 void QuadraticWorker::solve_product_zero() {
     const QuadraticExercise& e = exercise;
     room_above();
-    sheet().my_textout(kX);
-    write_root(sheet(), -static_cast<long long>(e.q), e.p);
-    write_or(kTwo, QString());
-    tall_line_ = true;
-    next_line();
-    next_line();
-    sheet().my_textout(kX);
-    write_root(sheet(), -static_cast<long long>(e.s), e.r);
+    either(
+        [&] {
+            sheet().my_textout(kX);
+            write_root(sheet(), -static_cast<long long>(e.q), e.p);
+        },
+        [&] {
+            sheet().my_textout(kX);
+            write_root(sheet(), -static_cast<long long>(e.s), e.r);
+        },
+        kTwo, true);
     tall_line_ = true;
     solution.roots = {quotient(-e.q, e.p), quotient(-e.s, e.r)};
     end(kFinished);
@@ -283,25 +352,35 @@ void QuadraticWorker::solve_square() {
     auto minus_q = [&] {
         return q < 0 ? QStringLiteral(" + ") + int_text(-q) : QStringLiteral(" - ") + int_text(q);
     };
-    write_leading_term(sheet(), p, 1);
-    sheet().my_textout(kIs + int_text(r) + minus_q() + kIs + int_text(r - q));
-    write_or(kTwo, kTwo);
-    write_leading_term(sheet(), p, 1);
-    sheet().my_textout(QStringLiteral(" = -") + int_text(r) + minus_q() + kIs + int_text(-r - q));
+    either(
+        [&] {
+            write_leading_term(sheet(), p, 1);
+            sheet().my_textout(kIs + int_text(r) + minus_q() + kIs + int_text(r - q));
+        },
+        [&] {
+            write_leading_term(sheet(), p, 1);
+            sheet().my_textout(QStringLiteral(" = -") + int_text(r) + minus_q() + kIs +
+                               int_text(-r - q));
+        },
+        kTwo, false);
     solution.roots = {quotient(r - q, p), quotient(-r - q, p)};
     if (p != 1) {
         next_line();
         next_line();
         if (p == -1) {
-            sheet().my_textout(kX + int_text(q - r));
-            write_or(kTwo, kTwo);
-            sheet().my_textout(kX + int_text(r + q));
+            either([&] { sheet().my_textout(kX + int_text(q - r)); },
+                   [&] { sheet().my_textout(kX + int_text(r + q)); }, kTwo, false);
         } else {
-            sheet().my_textout(kX);
-            write_root(sheet(), r - q, p);
-            write_or(kSix, kSix);
-            sheet().my_textout(kX);
-            write_root(sheet(), -r - q, p);
+            either(
+                [&] {
+                    sheet().my_textout(kX);
+                    write_root(sheet(), r - q, p);
+                },
+                [&] {
+                    sheet().my_textout(kX);
+                    write_root(sheet(), -r - q, p);
+                },
+                kSix, true);
             tall_line_ = true;
         }
     }
@@ -330,28 +409,32 @@ void QuadraticWorker::solve_zero_constant() {
     const QuadraticExercise& e = exercise;
     const long long n = -static_cast<long long>(e.B), d = e.A;
     if (d != 1) room_above();
-    sheet().my_textout(QStringLiteral("x = 0"));
-    write_or(kTwo, kTwo);
-    sheet().my_textout(kX);
-    if (d == 1) {
-        sheet().my_textout(int_text(n));
-    } else {
-        // A and B have no common factor left and A > 0.
-        sheet().breuk(static_cast<int>(n), static_cast<int>(d));
-        tall_line_ = true;
-        if (std::llabs(d) < std::llabs(n)) {
-            sheet().my_textout(kIs);
-            write_stage(sheet(), root_stages(n, d).back());
-        }
-    }
+    either([&] { sheet().my_textout(QStringLiteral("x = 0")); },
+           [&] {
+               sheet().my_textout(kX);
+               if (d == 1) {
+                   sheet().my_textout(int_text(n));
+                   return;
+               }
+               // A and B have no common factor left and A > 0.
+               sheet().breuk(static_cast<int>(n), static_cast<int>(d));
+               if (std::llabs(d) < std::llabs(n)) {
+                   sheet().my_textout(kIs);
+                   write_stage(sheet(), root_stages(n, d).back());
+               }
+           },
+           kTwo, d != 1);
+    if (d != 1) tall_line_ = true;
     solution.roots = {0.0, quotient(n, d)};
     end(kCannotSimplify);
 }
 
 void QuadraticWorker::write_coefficients() {
     const QuadraticExercise& e = exercise;
-    sheet().my_textout(QStringLiteral("a = ") + int_text(e.A) + QStringLiteral("  b = ") +
-                       int_text(e.B) + QStringLiteral("  c = ") + int_text(e.C));
+    fitted([&] {
+        sheet().my_textout(QStringLiteral("a = ") + int_text(e.A) + QStringLiteral("  b = ") +
+                           int_text(e.B) + QStringLiteral("  c = ") + int_text(e.C));
+    });
     next_line();
 }
 
@@ -379,7 +462,7 @@ void QuadraticWorker::factored_form(long long b, long long c) {
         return QStringLiteral("(x ") + (v < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
                int_text(std::llabs(v)) + QStringLiteral(")");
     };
-    sheet().my_textout(factor(b) + factor(c) + QStringLiteral(" = 0"));
+    fitted([&] { sheet().my_textout(factor(b) + factor(c) + QStringLiteral(" = 0")); });
     next_line();
 }
 
@@ -391,8 +474,10 @@ void QuadraticWorker::solve_with_discriminant() {
     const bool square = perfect_square(D, root);
     const long long two_a = 2 * A;
     if (D < 0) {
-        write_filled_discriminant();
-        sheet().my_textout(kIs + int_text(D));
+        fitted([&] {
+            write_filled_discriminant();
+            sheet().my_textout(kIs + int_text(D));
+        });
         solution.roots.clear();
         end(kNoSolutions);
         return;
@@ -406,9 +491,8 @@ void QuadraticWorker::solve_with_discriminant() {
             sheet().my_textout(kX + int_text(-f.b));
             solution.roots = {static_cast<double>(-f.b)};
         } else {
-            sheet().my_textout(kX + int_text(-f.b));
-            write_or(kTwo, kTwo);
-            sheet().my_textout(kX + int_text(-f.c));
+            either([&] { sheet().my_textout(kX + int_text(-f.b)); },
+                   [&] { sheet().my_textout(kX + int_text(-f.c)); }, kTwo, false);
             solution.roots = {static_cast<double>(-f.b), static_cast<double>(-f.c)};
         }
         end(kFinished);
@@ -416,27 +500,36 @@ void QuadraticWorker::solve_with_discriminant() {
     }
     if (square && D > 0) {
         write_discriminant_rule();
-        write_filled_discriminant();
-        sheet().my_textout(kIs + int_text(D) + kIs + int_text(root));
-        sheet().in_de_machttxt(QStringLiteral("2"));
+        fitted([&] {
+            write_filled_discriminant();
+            sheet().my_textout(kIs + int_text(D) + kIs + int_text(root));
+            sheet().in_de_machttxt(QStringLiteral("2"));
+        });
         next_line();
-        sheet().my_textout(msg(kSquareDiscriminant));
+        fitted([&] { sheet().my_textout(msg(kSquareDiscriminant)); });
         next_line();
         room_above();
-        sheet().my_textout(kX);
-        write_fraction_with_roots(sheet(), {{int_text(-B) + QStringLiteral(" ± "), int_text(D)}},
-                                  int_text(two_a));
-        sheet().my_textout(kIs);
-        write_fraction_with_roots(sheet(),
-                                  {{int_text(-B) + QStringLiteral(" ± ") + int_text(root), {}}},
-                                  int_text(two_a));
+        fitted([&] {
+            sheet().my_textout(kX);
+            write_fraction_with_roots(
+                sheet(), {{int_text(-B) + QStringLiteral(" ± "), int_text(D)}}, int_text(two_a));
+            sheet().my_textout(kIs);
+            write_fraction_with_roots(sheet(),
+                                      {{int_text(-B) + QStringLiteral(" ± ") + int_text(root), {}}},
+                                      int_text(two_a));
+        });
         tall_line_ = true;
         next_line();
-        sheet().my_textout(kX);
-        write_root(sheet(), root - B, two_a, true);
-        write_or(kTwo, kTwo);
-        sheet().my_textout(kX);
-        write_root(sheet(), -B - root, two_a, true);
+        either(
+            [&] {
+                sheet().my_textout(kX);
+                write_root(sheet(), root - B, two_a, true);
+            },
+            [&] {
+                sheet().my_textout(kX);
+                write_root(sheet(), -B - root, two_a, true);
+            },
+            kTwo, true);
         tall_line_ = true;
         solution.roots = {quotient(root - B, two_a), quotient(-B - root, two_a)};
         end(kFinished);
@@ -445,30 +538,34 @@ void QuadraticWorker::solve_with_discriminant() {
     if (D == 0) {
         write_coefficients();
         write_discriminant_rule();
-        write_filled_discriminant();
-        sheet().my_textout(QStringLiteral(" = 0"));
+        fitted([&] {
+            write_filled_discriminant();
+            sheet().my_textout(QStringLiteral(" = 0"));
+        });
         next_line();
         room_above();
-        sheet().my_textout(kX);
-        sheet().breuktxt(QStringLiteral("-b"), QStringLiteral("2a"));
-        sheet().my_textout(kIs);
-        sheet().breuk(static_cast<int>(-B), static_cast<int>(two_a));
-        const long long g = gcd_ll(B, two_a);
-        if (g > 1) {
-            // The reduced fraction (2A > 0), or the whole number it is, and
-            // an improper fraction also as a mixed number.
-            const long long n = -B / g, d = two_a / g;
+        fitted([&] {
+            sheet().my_textout(kX);
+            sheet().breuktxt(QStringLiteral("-b"), QStringLiteral("2a"));
             sheet().my_textout(kIs);
-            if (d == 1) {
-                sheet().my_textout(int_text(n));
-            } else {
-                sheet().breuk(static_cast<int>(n), static_cast<int>(d));
-                if (std::llabs(n) > d) {
-                    sheet().my_textout(kIs);
-                    write_stage(sheet(), root_stages(n, d).back());
+            sheet().breuk(static_cast<int>(-B), static_cast<int>(two_a));
+            const long long g = gcd_ll(B, two_a);
+            if (g > 1) {
+                // The reduced fraction (2A > 0), or the whole number it is,
+                // and an improper fraction also as a mixed number.
+                const long long n = -B / g, d = two_a / g;
+                sheet().my_textout(kIs);
+                if (d == 1) {
+                    sheet().my_textout(int_text(n));
+                } else {
+                    sheet().breuk(static_cast<int>(n), static_cast<int>(d));
+                    if (std::llabs(n) > d) {
+                        sheet().my_textout(kIs);
+                        write_stage(sheet(), root_stages(n, d).back());
+                    }
                 }
             }
-        }
+        });
         tall_line_ = true;
         solution.roots = {quotient(-B, two_a)};
         end(kFinished);
@@ -481,19 +578,20 @@ void QuadraticWorker::solve_with_discriminant() {
     }
     write_coefficients();
     write_discriminant_rule();
-    write_filled_discriminant();
-    sheet().my_textout(kIs + int_text(D));
+    fitted([&] {
+        write_filled_discriminant();
+        sheet().my_textout(kIs + int_text(D));
+    });
     next_line();
     auto pair = [&](const QString& minus_b, const QString& coefficient, const QString& radicand,
                     const QString& bottom) {
         if (!bottom.isEmpty()) room_above();
-        sheet().my_textout(kX);
-        write_fraction_with_roots(
-            sheet(), {{minus_b + QStringLiteral(" + ") + coefficient, radicand}}, bottom);
-        write_or(kTwo, kTwo);
-        sheet().my_textout(kX);
-        write_fraction_with_roots(
-            sheet(), {{minus_b + QStringLiteral(" - ") + coefficient, radicand}}, bottom);
+        const auto root = [&](const QString& sign) {
+            sheet().my_textout(kX);
+            write_fraction_with_roots(sheet(), {{minus_b + sign + coefficient, radicand}}, bottom);
+        };
+        either([&] { root(QStringLiteral(" + ")); }, [&] { root(QStringLiteral(" - ")); }, kTwo,
+               !bottom.isEmpty());
         tall_line_ = !bottom.isEmpty();
         next_line();
     };
@@ -516,9 +614,9 @@ void QuadraticWorker::solve_with_discriminant() {
 
 void QuadraticWorker::write_approximations(double x1, double x2) {
     // Both with the chosen number of decimals, also where it ends in 0.
-    sheet().my_textout(kApproximately + format_decimals(x1, number_settings.decimals));
-    write_or(kTwo, kTwo);
-    sheet().my_textout(kApproximately + format_decimals(x2, number_settings.decimals));
+    either([&] { sheet().my_textout(kApproximately + format_decimals(x1, number_settings.decimals)); },
+           [&] { sheet().my_textout(kApproximately + format_decimals(x2, number_settings.decimals)); },
+           kTwo, false);
     solution.roots = {x1, x2};
     solution.approximated = true;
     host().show_control(ControlRole::DecimalsGroup, true);
@@ -528,13 +626,15 @@ void QuadraticWorker::solve_pure() {
     const QuadraticExercise& e = exercise;
     // After the common factor A > 0 and A, C have no common factor.
     const long long A = e.A, n = -static_cast<long long>(e.C);
-    write_leading_term(sheet(), A, 2);
-    sheet().my_textout(kIs + int_text(n));
+    fitted([&] {
+        write_leading_term(sheet(), A, 2);
+        sheet().my_textout(kIs + int_text(n));
+    });
     if (n < 0) {
         next_line();
-        sheet().my_textout(msg(kRootOfNegative));
+        fitted([&] { sheet().my_textout(msg(kRootOfNegative)); });
         next_line();
-        sheet().my_textout(msg(kNoSolutions));
+        fitted([&] { sheet().my_textout(msg(kNoSolutions)); });
         solution.roots.clear();
         end(kFinished);
         return;
@@ -543,10 +643,12 @@ void QuadraticWorker::solve_pure() {
     next_line();
     if (A != 1) {
         room_above();
-        sheet().my_textout(QStringLiteral("x"));
-        sheet().in_de_machttxt(QStringLiteral("2"));
-        sheet().my_textout(kIs);
-        sheet().breuk(static_cast<int>(n), static_cast<int>(A));
+        fitted([&] {
+            sheet().my_textout(QStringLiteral("x"));
+            sheet().in_de_machttxt(QStringLiteral("2"));
+            sheet().my_textout(kIs);
+            sheet().breuk(static_cast<int>(n), static_cast<int>(A));
+        });
         tall_line_ = true;
         next_line();
     }
@@ -559,22 +661,25 @@ void QuadraticWorker::solve_pure() {
                 sheet().breuk(static_cast<int>(n), static_cast<int>(A));
                 sheet().cursor.x -= 4;
             });
-            tall_line_ = true;
         }
     };
-    root_of(false);
-    write_or(kTwo, kTwo);
-    root_of(true);
+    either([&] { root_of(false); }, [&] { root_of(true); }, kTwo, A != 1);
+    if (A != 1) tall_line_ = true;
     next_line();
     long long rn = 0, rd = 0;
     const double value = std::sqrt(quotient(n, A));
     if (perfect_square(n, rn) && perfect_square(A, rd)) {
         // A square of a whole number or of a fraction: the roots exactly.
-        sheet().my_textout(kX);
-        write_root(sheet(), rn, rd, true);
-        write_or(kTwo, kTwo);
-        sheet().my_textout(kX);
-        write_root(sheet(), -rn, rd, true);
+        either(
+            [&] {
+                sheet().my_textout(kX);
+                write_root(sheet(), rn, rd, true);
+            },
+            [&] {
+                sheet().my_textout(kX);
+                write_root(sheet(), -rn, rd, true);
+            },
+            kTwo, rd != 1);
         if (rd != 1) tall_line_ = true;
         solution.roots = {value, -value};
     } else {
@@ -586,11 +691,16 @@ void QuadraticWorker::solve_pure() {
         if (top != 1 || bottom != 1) {
             const QString coefficient = top == 1 ? QString() : int_text(top);
             const QString below = bottom == 1 ? QString() : int_text(bottom);
-            sheet().my_textout(kX);
-            write_fraction_with_roots(sheet(), {{coefficient, int_text(m)}}, below);
-            write_or(kTwo, kTwo);
-            sheet().my_textout(QStringLiteral("x = -"));
-            write_fraction_with_roots(sheet(), {{coefficient, int_text(m)}}, below);
+            either(
+                [&] {
+                    sheet().my_textout(kX);
+                    write_fraction_with_roots(sheet(), {{coefficient, int_text(m)}}, below);
+                },
+                [&] {
+                    sheet().my_textout(QStringLiteral("x = -"));
+                    write_fraction_with_roots(sheet(), {{coefficient, int_text(m)}}, below);
+                },
+                kTwo, !below.isEmpty());
             tall_line_ = !below.isEmpty();
             next_line();
         }

@@ -11,6 +11,8 @@
 // The worker reaches its window only through the step host: the worksheet,
 // the equation strip and the side panel's surface, the two thinking buttons
 // (Step and SecondStep), the side panel and the decimals group.
+#include <QString>
+#include <functional>
 #include <vector>
 
 #include "practice/common/step_worker.h"
@@ -45,6 +47,9 @@ public:
 
     // The first hint of an exercise as it was generated.
     static int first_hint(const QuadraticExercise& e);
+    // The roots in their last forms ("x = 2 1/2 of x = -3"), or that there
+    // are none.
+    QString final_answer() const override { return answer_; }
 
     QuadraticExercise exercise;  // as the steps have changed it
     QuadraticExercise initial;   // as it was begun
@@ -69,6 +74,14 @@ private:
     void show_second_step();
     void end(int closing_hint);
     void write_or(const QString& before, const QString& after);
+    // Writes `write` on the current line, smaller where it would pass the
+    // sheet's right edge.
+    void fitted(const std::function<void()>& write);
+    // Two statements with "of" between them (`blanks` on either side) on
+    // one line where they fit; else the first with "of", and the second on
+    // the next line. `tall`: they hold fractions.
+    void either(const std::function<void()>& first, const std::function<void()>& second,
+                const QString& blanks, bool tall);
     void next_line(double f = 1.0);
     // Before a line with fractions.
     void room_above();
@@ -78,6 +91,7 @@ private:
 
     bool tall_line_ = false;      // the current line holds fractions
     bool previous_tall_ = false;  // and the line before it
+    QString answer_;
 };
 
 }  // namespace cifrala

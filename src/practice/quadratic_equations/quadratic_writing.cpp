@@ -183,7 +183,6 @@ void write_stage(Surface& s, const RootStage& st) {
                         static_cast<int>(st.denominator));
             break;
         case RootStage::Fraction:
-            // As it stands: the signs stay where they are.
             s.breuktxt(int_text(st.numerator), int_text(st.denominator));
             break;
     }

@@ -163,6 +163,12 @@ void FunctionValueWorker::products_line() {
         ++step;  // whole numbers: no common denominator to write
         return;
     }
+    // Terms that stand over the common denominator already would only be
+    // written again.
+    const auto over_common = [&](Rational t, bool present) { return !present || t.d == w.common; };
+    if (over_common(w.first, true) && over_common(w.second, e.b.n != 0) &&
+        over_common(e.c, e.c.n != 0))
+        return;
     s.my_textout(kIs);
     const QString bottom = int_to_text(w.common);
     const auto over = [&](qint64 n, bool first) {

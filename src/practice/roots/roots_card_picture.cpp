@@ -1,12 +1,10 @@
 #include "practice/roots/roots_card_picture.h"
 
-#include <QJsonArray>
 #include <QPainter>
 #include <algorithm>
 
-#include "drawing/cards/explanation_cards.h"
 #include "drawing/explanation/tekening_form.h"
-#include "formula/display_reader.h"
+#include "practice/common/card_description.h"
 
 namespace cifrala {
 
@@ -17,12 +15,7 @@ constexpr int kGap = 4;
 }  // namespace
 
 bool paint_card(const RootsCard& card) {
-    if (card.topic == 0 || !card.values) return false;
-    const ExplanationCard* c = find_explanation_card(card.topic);
-    if (!c || !c->paint) return false;
-    TtekeningForm* w = explanation_window();
-    c->paint(*w, CardRequest{card.topic, card.values()});
-    return true;
+    return card.values && paint_explanation_card(card.topic, card.values());
 }
 
 QImage picture_beside(const QImage& left, const QImage& right) {
@@ -41,12 +34,7 @@ QImage picture_with_card(const QImage& worksheet, const RootsCard& card) {
 }
 
 void add_card_description(QJsonObject& o, const RootsCard& card) {
-    if (!paint_card(card)) return;
-    const Surface& s = explanation_window()->surface();
-    o.insert(QStringLiteral("card_topic"), card.topic);
-    o.insert(QStringLiteral("card_width"), s.width());
-    o.insert(QStringLiteral("card_height"), s.height());
-    o.insert(QStringLiteral("card"), QJsonArray::fromStringList(read_line_texts(s.display())));
+    if (card.values) add_explanation_card(o, card.topic, card.values());
 }
 
 }  // namespace cifrala

@@ -42,24 +42,25 @@ void register_roots_window() {
     register_practice_window({Target::Roots, QStringLiteral("roots"), true,
                               [](QWidget* parent) { return new TwortelsherleidenForm(parent); }});
     register_render_topic(
-        {QStringLiteral("roots"),
-         roots_function_tags::kRenderDescription,
-         {{QStringLiteral("topic"),
-           {QStringLiteral("22"), QStringLiteral("56"), QStringLiteral("57"), QStringLiteral("58"),
-            QStringLiteral("59"), QStringLiteral("60"), QStringLiteral("61")},
-           QStringLiteral("22")},
-          {QStringLiteral("level"),
-           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-           QStringLiteral("1")},
-          {QStringLiteral("method"),
-           {QStringLiteral("squares"), QStringLiteral("primes")},
-           QStringLiteral("squares")},
-          {QStringLiteral("crossings"),
-           {QStringLiteral("y"), QStringLiteral("x")},
-           QStringLiteral("y")},
-          {QStringLiteral("value"), kNumberKinds, QStringLiteral("whole")},
-          {QStringLiteral("coefficients"), kNumberKinds, QStringLiteral("whole")}},
-         make_roots});
+        {.name = QStringLiteral("roots"),
+         .description_message = roots_function_tags::kRenderDescription,
+         .options = {{QStringLiteral("topic"),
+                      {QStringLiteral("22"), QStringLiteral("56"), QStringLiteral("57"),
+                       QStringLiteral("58"), QStringLiteral("59"), QStringLiteral("60"),
+                       QStringLiteral("61")},
+                      QStringLiteral("22")},
+                     {QStringLiteral("level"),
+                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                      QStringLiteral("1")},
+                     {QStringLiteral("method"),
+                      {QStringLiteral("squares"), QStringLiteral("primes")},
+                      QStringLiteral("squares")},
+                     {QStringLiteral("crossings"),
+                      {QStringLiteral("y"), QStringLiteral("x")},
+                      QStringLiteral("y")},
+                     {QStringLiteral("value"), kNumberKinds, QStringLiteral("whole")},
+                     {QStringLiteral("coefficients"), kNumberKinds, QStringLiteral("whole")}},
+         .create = make_roots});
 }
 
 }  // namespace cifrala

@@ -1,9 +1,9 @@
 // Worksheets rendered offscreen stay exactly what they were: every render
 // topic over many seeds and its options gives the picture whose fingerprint
 // is recorded in data/render_golden.txt. A change to the typesetting that is
-// meant shows up here and the file is written again with
-//     CIFRALA_WRITE_GOLDEN=$PWD/tests/practice/common/data/render_golden.txt \
-//         build/bin/test_practice --gtest_filter='RenderGolden.*'
+// meant shows up here and the file is written again by
+//     build/bin/test_practice --gtest_filter='RenderGolden.*'
+// run with CIFRALA_WRITE_GOLDEN=$PWD/tests/practice/common/data/render_golden.txt.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>

@@ -152,7 +152,9 @@ TEST(RenderJson, TheWorksheetOfEveryTopicReadsAsItsPicture) {
         ASSERT_NE(w, nullptr);
         const QStringList lines = read_line_texts(w->surface().display());
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(json["answer"].toString(), lines.back());
+        EXPECT_EQ(json["last_line"].toString(), lines.back());
+        // The answer is the last line, or the result the exercise states.
+        EXPECT_FALSE(json["answer"].toString().isEmpty());
         EXPECT_EQ(json["lines"].toArray().size(), lines.size());
         EXPECT_EQ(json["width"].toInt(), w->surface().width());
         EXPECT_EQ(json["items"].toArray().size(),

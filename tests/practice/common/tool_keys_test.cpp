@@ -23,9 +23,10 @@ void expect_tool_keys() {
     bool calculator_shown = false;
     bool keyboard_shown = false;
     bool calculator_hidden_again = false;
+    bool active = false;
     QTimer::singleShot(0, &w, [&] {
         w.activateWindow();
-        QTest::qWaitForWindowActive(&w);
+        active = QTest::qWaitForWindowActive(&w);
         QTest::keyClick(&w, Qt::Key_F4);
         calculator_shown = calculator_exists() && calculator()->isVisible();
         QTest::keyClick(&w, Qt::Key_F4, Qt::ShiftModifier);
@@ -36,6 +37,7 @@ void expect_tool_keys() {
         w.done(1);
     });
     w.exec();  // practice windows run modally
+    ASSERT_TRUE(active);
     EXPECT_TRUE(calculator_shown);
     EXPECT_TRUE(keyboard_shown);
     EXPECT_TRUE(calculator_hidden_again);

@@ -123,8 +123,16 @@ TEST(AlgebraRender, TheInequalityTopicWritesItsSolution) {
         const bool less = QLatin1String(relation) == QLatin1String("less");
         EXPECT_EQ(o.value(QStringLiteral("relation")).toString(),
                   less ? QStringLiteral("<") : QStringLiteral(">"));
-        EXPECT_EQ(o.value(QStringLiteral("solution")).toArray().size(), less ? 1 : 2);
-        EXPECT_EQ(o.value(QStringLiteral("answer")).toString(), msg(1540));
+        const QJsonArray solution = o.value(QStringLiteral("solution")).toArray();
+        ASSERT_EQ(solution.size(), less ? 1 : 2);
+        // The closing words end the sheet; the answer is the solution read
+        // from the graphs, between the ends of the pieces on the axis.
+        EXPECT_EQ(o.value(QStringLiteral("last_line")).toString(), msg(1540));
+        const QString x1 = QString::number(solution[0].toArray()[less ? 0 : 1].toDouble());
+        const QString x2 =
+            QString::number(solution[less ? 0 : 1].toArray()[less ? 1 : 0].toDouble());
+        EXPECT_EQ(o.value(QStringLiteral("answer")).toString(),
+                  less ? x1 + " < x < " + x2 : "x < " + x1 + " " + msg(-57) + " x > " + x2);
     }
     RenderRequest r;
     r.topic = QStringLiteral("inequalities");

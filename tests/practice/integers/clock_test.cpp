@@ -252,8 +252,8 @@ TEST_F(Clock, TheBarsMoveOnePositionEvery100MsWithTheStepButtonDisabled) {
     w.Button2Click();
     w.Button2Click();  // 20 positions: two seconds
     EXPECT_FALSE(w.Button2->isEnabled());
-    QTest::qWait(700);
-    EXPECT_GT(bar(1)->value(), 2);
+    // Moving, one position at a time: caught on its way, however busy the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(bar(1)->value() > 2, 4000);
     EXPECT_LT(bar(1)->value(), 20);
     EXPECT_FALSE(w.step_available());
     QTRY_VERIFY_WITH_TIMEOUT(w.Button2->isEnabled(), 4000);

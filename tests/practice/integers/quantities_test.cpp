@@ -15,6 +15,7 @@
 #include "practice/common/render_registry.h"
 
 #include "practice/catalogue.h"
+#include "practice/integers/clock_modes.h"
 #include "practice/integers/integers_fixture.h"
 #include "practice/integers/quantities_modes.h"
 #include "practice/integers/time_units_fixture.h"
@@ -436,6 +437,102 @@ TEST(QuantityRender, EveryKindWorksToTheEndAsPictureAndJson) {
     QString error;
     EXPECT_TRUE(render_exercise(bad, &error).isNull());
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The JSON's answer is the asked quantity with its unit (not the factor
+// beside the last arrow or the standard-form line), computed here from the
+// exercise with the tests' own prefix table.
+TEST(QuantityRender, TheAnswerIsTheAskedQuantityWithItsUnit) {
+    register_catalogue();
+    for (const char* kind : {"pressure", "concentration", "scale"}) {
+        for (quint32 seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(std::string(kind) + " seed " + std::to_string(seed));
+            RenderRequest r;
+            r.topic = QStringLiteral("units");
+            r.seed = seed;
+            r.options.insert(QStringLiteral("kind"), QString::fromLatin1(kind));
+            QString error;
+            const QJsonObject json = render_exercise_json(r, &error);
+            const std::unique_ptr<PracticeWindow> w = work_exercise(r, &error);
+            ASSERT_NE(w, nullptr) << error.toStdString();
+            const IntegersMode* mode = static_cast<TGehele_getallen_Form&>(*w).integers_mode();
+            const QString answer = json["answer"].toString();
+            EXPECT_NE(answer, json["last_line"].toString());
+            const std::optional<Exact> value = exact(answer.section(QLatin1Char(' '), 0, 0));
+            ASSERT_TRUE(value.has_value()) << answer.toStdString();
+            const QString unit = answer.section(QLatin1Char(' '), 1);
+            const auto p = [](int position) { return prefix_power(prefix::text(position)); };
+            Exact expected;
+            QString expected_unit;
+            if (QLatin1String(kind) == QLatin1String("scale")) {
+                const ScaleExercise& e =
+                    static_cast<const ScaleMode*>(mode)->scale_worker().exercise();
+                if (e.kind == 1) {  // map × B / a, from map units to real ones
+                    expected = times_ten_to(Exact{static_cast<__int128>(e.map) * e.B, e.a},
+                                            p(e.p) - p(e.q));
+                    expected_unit = prefix::text(e.q) + QLatin1Char('m');
+                } else {  // real × a / B, from real units to map ones
+                    expected = times_ten_to(Exact{static_cast<__int128>(e.real) * e.a, e.B},
+                                            p(e.q) - p(e.p));
+                    expected_unit = prefix::text(e.p) + QLatin1Char('m');
+                }
+            } else if (QLatin1String(kind) == QLatin1String("concentration")) {
+                const ConcentrationExercise& e =
+                    static_cast<const ConcentrationMode*>(mode)->concentration_worker().exercise();
+                expected =
+                    times_ten_to(*exact(e.value.text()), p(e.g1) - p(e.g2) + p(e.w2) - p(e.w1));
+                expected_unit = prefix::text(e.g2) + QStringLiteral("g/") + prefix::text(e.w2) +
+                                QLatin1Char('L');
+            } else {
+                const PressureExercise& e =
+                    static_cast<const PressureMode*>(mode)->pressure_worker().exercise();
+                expected = times_ten_to(*exact(e.value.text()),
+                                        p(e.f1) - p(e.f2) + 2 * (p(e.a2) - p(e.a1)));
+                expected_unit = prefix::text(e.f2) + QStringLiteral("N/") + prefix::text(e.a2) +
+                                QStringLiteral("m^2");
+            }
+            EXPECT_TRUE(*value == expected) << answer.toStdString();
+            EXPECT_EQ(unit, expected_unit);
+        }
+    }
+}
+
+// The average speed is worked on the explanation window's card: the JSON
+// holds the card's lines and the speed as the answer.
+TEST(QuantityRender, TheAverageSpeedComesWithItsCard) {
+    register_catalogue();
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        RenderRequest r;
+        r.topic = QStringLiteral("time");
+        r.seed = seed;
+        r.options.insert(QStringLiteral("kind"), QStringLiteral("speed"));
+        QString error;
+        const QJsonObject json = render_exercise_json(r, &error);
+        const std::unique_ptr<PracticeWindow> w = work_exercise(r, &error);
+        ASSERT_NE(w, nullptr) << error.toStdString();
+        const ClockExercise& e =
+            static_cast<const ClockMode*>(static_cast<TGehele_getallen_Form&>(*w).integers_mode())
+                ->clock_worker()
+                .exercise();
+        const QStringList card = json["card"].toVariant().toStringList();
+        ASSERT_FALSE(card.isEmpty());
+        EXPECT_TRUE(card.join(QLatin1Char(' ')).contains(QString::number(e.distance)));
+        bool ok = false;
+        const double speed = json["answer"]
+                                 .toString()
+                                 .section(QLatin1Char(' '), 0, 0)
+                                 .replace(QLatin1Char(','), QLatin1Char('.'))
+                                 .toDouble(&ok);
+        ASSERT_TRUE(ok) << json["answer"].toString().toStdString();
+        EXPECT_NEAR(speed, e.distance / (e.elapsed() / 60.0), 0.01);
+    }
+    // The time between two clocks alone has no card.
+    RenderRequest r;
+    r.topic = QStringLiteral("time");
+    r.options.insert(QStringLiteral("kind"), QStringLiteral("clock"));
+    QString error;
+    EXPECT_FALSE(render_exercise_json(r, &error).contains(QStringLiteral("card")));
 }
 
 TEST(QuantityWindow, NoOwnExerciseAfterAClockOrQuantityExercise) {

@@ -115,16 +115,33 @@ TEST(RootStages, EveryStageKeepsTheValueAndTheLastIsInLowestTerms) {
     }
 }
 
-TEST(RootStages, SixOverMinusFourGoesThroughEveryStage) {
+TEST(RootStages, TheSignStandsInFrontOnceAndNoStageRepeatsTheOneBefore) {
+    // 6/-4 = -6/4: no minus in a denominator, and no "-3/2 = - 3/2".
     const auto s = root_stages(6, -4);
-    ASSERT_EQ(s.size(), 4u);
+    ASSERT_EQ(s.size(), 3u);
+    for (const RootStage& stage : s)
+        EXPECT_TRUE(stage.negative);
     EXPECT_EQ(s[0].numerator, 6);
-    EXPECT_EQ(s[0].denominator, -4);
+    EXPECT_EQ(s[0].denominator, 4);
     EXPECT_EQ(s[1].numerator, 3);  // reduced
-    EXPECT_EQ(s[1].denominator, -2);
-    EXPECT_TRUE(s[2].negative);  // the sign in front
-    EXPECT_EQ(s[3].kind, RootStage::Mixed);
-    EXPECT_EQ(s[3].whole, 1);
+    EXPECT_EQ(s[1].denominator, 2);
+    EXPECT_EQ(s[2].kind, RootStage::Mixed);
+    EXPECT_EQ(s[2].whole, 1);
+    EXPECT_FALSE(root_stages(-6, -4).front().negative);
+    for (long long n = -40; n <= 40; ++n) {
+        for (long long d = -12; d <= 12; ++d) {
+            if (d == 0) continue;
+            const auto stages = root_stages(n, d);
+            for (size_t i = 1; i < stages.size(); ++i) {
+                const RootStage &a = stages[i - 1], &b = stages[i];
+                EXPECT_FALSE(a.kind == b.kind && a.whole == b.whole && a.numerator == b.numerator &&
+                             a.denominator == b.denominator)
+                    << n << "/" << d;
+            }
+            for (const RootStage& stage : stages)
+                EXPECT_GE(stage.denominator, 1) << n << "/" << d;
+        }
+    }
 }
 
 TEST(SplitSquare, TakesTheLargestSquareOut) {

@@ -120,8 +120,8 @@ TEST_F(QuadraticWindow, PureQuadratics) {
         << sheet_text().toStdString();
     begin(4, 0, -9);
     work_to_end();
-    EXPECT_TRUE(sheet().last().contains(compact(QStringLiteral("3/2"))))
-        << sheet().last().toStdString();
+    // Both roots of x² = 9/4 in the same form, the sign in front.
+    EXPECT_EQ(sheet().last(), compact("x = 1 1/2 " + msg(kOr) + " x = - 1 1/2"));
     EXPECT_FALSE(w.GroupBox3->isVisibleTo(&w));
 }
 
@@ -279,7 +279,9 @@ void check_solution(const QuadraticFixture& f, const TkwadrverglForm& w, const Q
             EXPECT_TRUE(testing::square_free(q)) << stage.toStdString();
         }
     }
-    if (s.approximated) EXPECT_TRUE(w.GroupBox3->isVisibleTo(&w));
+    if (s.approximated) {
+        EXPECT_TRUE(w.GroupBox3->isVisibleTo(&w));
+    }
 }
 
 TEST_F(QuadraticWindow, EveryGeneratedExerciseIsSolvedRight) {

@@ -84,8 +84,6 @@ QString reading_of(const ReadLine& line) {
 }
 
 QString engine(QString side) {
-    // "x^2 ( + 0x ) - 4": the missing x-term written as 0x.
-    side.replace(QStringLiteral("( + 0x )"), QStringLiteral("+ 0x"));
     side.replace(QStringLiteral("×"), QStringLiteral("*"));
     side = engine_text(side);
     // A coefficient before a bracket or x, and a bracket before a bracket or

@@ -277,7 +277,7 @@ TEST_F(EquationEdges, QuadraticDoubleRootAndMissingXTerm) {
     start_quadratic(elementary_quadratic(3, 2, -2, 0, 0));  // 3x² - 12 = 0
     work_to_end();
     s = sheet();
-    EXPECT_EQ(s.value(1), "x^2 ( + 0x ) - 4 = 0");
+    EXPECT_EQ(s.value(1), "x^2 + 0x - 4 = 0");
     EXPECT_TRUE(s.contains("x = -2 " + of() + " x = 2"));
 }
 

@@ -4,7 +4,9 @@
 // panel, the menu's preset and the card of each step.
 #include <QRadioButton>
 
+#include "formula/display_reader.h"
 #include "practice/common/floating_panel.h"
+#include "practice/common/repeated_form.h"
 #include "practice/roots/roots_functions_fixture.h"
 #include "util/random.h"
 
@@ -133,20 +135,32 @@ TEST_F(FunctionValueTest, EveryChoiceAndLevelOverManySeeds) {
                     for (const Rational& r : {e.a, e.b, e.c}) {
                         EXPECT_LT(std::llabs(r.n), L);
                         EXPECT_LT(r.d, L);
-                        if (coefficients < 2) EXPECT_EQ(r.d, 1);
-                        if (coefficients == 0) EXPECT_GE(r.n, 0);
+                        if (coefficients < 2) {
+                            EXPECT_EQ(r.d, 1);
+                        }
+                        if (coefficients == 0) {
+                            EXPECT_GE(r.n, 0);
+                        }
                     }
                     EXPECT_NE(e.a.n, 0) << "a is never 0";
                     EXPECT_FALSE(e.b.n == 0 && e.c.n == 0);
                     EXPECT_LT(std::llabs(e.x.n), L);
-                    if (value < 2) EXPECT_EQ(e.x.d, 1);
-                    if (value == 0) EXPECT_GE(e.x.n, 0);
-                    if (value == 1) EXPECT_NE(e.x.n, 0);
+                    if (value < 2) {
+                        EXPECT_EQ(e.x.d, 1);
+                    }
+                    if (value == 0) {
+                        EXPECT_GE(e.x.n, 0);
+                    }
+                    if (value == 1) {
+                        EXPECT_NE(e.x.n, 0);
+                    }
                     const int presses = work_to_end();
                     EXPECT_GE(presses, 3);
                     EXPECT_LE(presses, 6);
                     EXPECT_FALSE(w.step_available());
                     check_worked(e);
+                    // "25/3 - 5/3 = 25/3 - 5/3": no form is written twice.
+                    EXPECT_EQ(repeated_form(read_line_texts(w.surface().display())), "");
                     mixed += has_mixed_numbers(e);
                     whole_answers += exact_value(e).q == 1;
                 }
@@ -155,6 +169,19 @@ TEST_F(FunctionValueTest, EveryChoiceAndLevelOverManySeeds) {
     }
     EXPECT_GT(mixed, 30);
     EXPECT_GT(whole_answers, 30);
+}
+
+TEST_F(FunctionValueTest, TermsOverTheCommonDenominatorAreNotWrittenAgain) {
+    // f(x) = 3x² + x at x = -1 2/3: 25/3 - 5/3 stand over 3 already.
+    function_value().begin(
+        FunctionValueExercise{Rational(3), Rational(1), Rational(0), Rational(-5, 3)});
+    work_to_end();
+    const QStringList lines = read_line_texts(w.surface().display());
+    EXPECT_EQ(repeated_form(lines), "");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return flat(l) == flat(QStringLiteral("f( -1 2/3 ) = 25/3 - 5/3"));
+    }));
+    EXPECT_EQ(flat(lines.back()), flat(QStringLiteral("f( -1 2/3 ) = 20/3 = 6 2/3")));
 }
 
 TEST_F(FunctionValueTest, WholeNumbersSkipTheMixedNumberLine) {

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <cstdlib>
+#include <optional>
 
+#include "practice/common/practice_window.h"
 #include "practice/common/render_registry.h"
+#include "practice/roots/equation_reading.h"
 #include "practice/roots/roots_form.h"
+#include "text/messages.h"
 #include "util/number_settings.h"
 
 namespace cifrala::testing {
@@ -82,6 +87,59 @@ TEST(RootsEquationsRender, TheOtherEquationTopicsHaveNoSidePanel) {
             EXPECT_FALSE(o.contains(QStringLiteral("side_panel"))) << topic;
         }
     }
+}
+
+// "6", "-2/5", "- 1 2/3" as a number; nothing for anything else (a root).
+std::optional<double> number_of(QString text) {
+    text = text.simplified();
+    double sign = 1;
+    if (text.startsWith(QLatin1Char('-'))) {
+        sign = -1;
+        text = text.mid(1).trimmed();
+    }
+    static const QRegularExpression number(QStringLiteral("^(\\d+)(?: (\\d+)/(\\d+)|/(\\d+))?$"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    double v = m.captured(1).toDouble();
+    if (!m.captured(3).isEmpty()) v += m.captured(2).toDouble() / m.captured(3).toDouble();
+    if (!m.captured(4).isEmpty()) v /= m.captured(4).toDouble();
+    return sign * v;
+}
+
+// The answer is not the closing words but the solutions, each in its last
+// form, and each solves the equation the sheet begins with.
+TEST(RootsEquationsRender, TheAnswerGivesTheSolutionsInTheirLastForm) {
+    init_number_settings();
+    int solutions = 0;
+    for (int topic : {58, 59, 60, 61}) {
+        for (int level = 1; level <= 3; ++level) {
+            for (quint32 seed = 1; seed <= 4; ++seed) {
+                SCOPED_TRACE(std::to_string(topic) + " level " + std::to_string(level) + " seed " +
+                             std::to_string(seed));
+                const RenderRequest r = request(topic, level, seed);
+                QString error;
+                const QJsonObject o = render_exercise_json(r, &error);
+                const std::unique_ptr<PracticeWindow> w = work_exercise(r, &error);
+                ASSERT_NE(w, nullptr) << error.toStdString();
+                const QString answer = o.value(QStringLiteral("answer")).toString();
+                EXPECT_NE(answer, o.value(QStringLiteral("last_line")).toString());
+                const std::vector<EquationLine> lines = equation_lines(w->surface().display());
+                ASSERT_FALSE(lines.empty());
+                ASSERT_FALSE(lines.front().clauses.empty());
+                const EquationClause& equation = lines.front().clauses.front();
+                for (const QString& statement :
+                     answer.split(QLatin1Char(' ') + msg(-57) + QLatin1Char(' '))) {
+                    if (!statement.startsWith(QStringLiteral("x = "))) continue;
+                    EXPECT_EQ(statement.count(QStringLiteral(" = ")), 1) << statement.toStdString();
+                    const std::optional<double> x = number_of(statement.mid(4));
+                    if (!x) continue;
+                    EXPECT_TRUE(clause_holds(equation, *x)) << statement.toStdString();
+                    ++solutions;
+                }
+            }
+        }
+    }
+    EXPECT_GT(solutions, 40);
 }
 
 TEST(RootsEquationsRender, TheUsageLineNamesEveryTopicOfTheWindow) {

@@ -1,8 +1,10 @@
 #include "practice/roots/equations/equation_worker.h"
 
+#include "formula/display_reader.h"
 #include "formula/surface.h"
 #include "practice/common/step_sequence.h"
 #include "practice/roots/equations/equation_writing.h"
+#include "text/messages.h"
 
 namespace cifrala {
 
@@ -37,6 +39,10 @@ void EquationWorker::line(double f) {
 
 void EquationWorker::end_exercise() {
     seq_.then([this] {
+        // The line written last holds the solutions.
+        const QStringList lines = read_line_texts(sheet_.display());
+        answer_ =
+            lines.isEmpty() ? QString() : final_forms(lines.back(), msg(equation_messages::kOr));
         line(1.4);
         message_line(sheet_, equation_messages::kDone);
         finish(0);

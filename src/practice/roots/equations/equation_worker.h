@@ -43,6 +43,8 @@ public:
     // What the explanation window's card reads: "step" (the step whose card
     // it is) and the exercise's values.
     virtual QVariantMap card_values() const = 0;
+    // The solutions as the last line before the closing words gives them.
+    QString final_answer() const override { return answer_; }
 
     // The step whose card the explanation window shows.
     int card_step = 0;
@@ -73,6 +75,9 @@ protected:
     StepSequence& seq_;
     EquationExplainer& explainer_;
     bool counts_before_;
+
+private:
+    QString answer_;
 };
 
 }  // namespace cifrala

@@ -215,7 +215,9 @@ void QuadraticElementaryWorker::perform(int n) {
                 sheet_.my_textout((e.b < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
                                   number_text(std::abs(e.b)) + QStringLiteral("x"));
             } else {
-                sheet_.my_textout(QStringLiteral(" ( + 0x )"));
+                // The sum of the factor pair is 0: the x-term stays, as 0x
+                // (in brackets it would read as a factor of x²).
+                sheet_.my_textout(QStringLiteral(" + 0x"));
             }
             if (e.c != 0) added_term(sheet_, e.c);
             sheet_.my_textout(kIsZero);
