@@ -229,6 +229,7 @@ void TdiffkettingForm::showing() {
     sequence().cancel();
     hide_floating_panels();
     hide_cover_sheet();
+    if (MultiTopicMode* mode = topic_mode()) mode->stand_in_for_pupil(start_on_show_);
     if (!start_on_show_ || !m) return;
     for (const auto& [name, value] : start_options_)
         set_option(m->row(), name, value);
@@ -317,7 +318,7 @@ bool TdiffkettingForm::before_new_exercise() {
     }
     m->prepare(c);
     GroupBox3->hide();
-    Panel12->hide();
+    show_control(ControlRole::NumberLines, false);
     selection.topic_code = c.topic;
     hide_explanation_window();
     const TopicRow* drawn = find_topic_row(c.topic, c.category);
@@ -328,9 +329,25 @@ bool TdiffkettingForm::before_new_exercise() {
 
 void TdiffkettingForm::after_new_exercise() {
     MultiTopicMode* m = topic_mode();
+    Edit13->setEnabled(true);
     if (!m) return;
     if (opens_explanation(m->row())) explain();
-    if (!m->topic_worker().finished) show_step_button();
+    const TopicWorker& w = m->topic_worker();
+    if (!w.finished && !w.awaits_pupil()) show_step_button();
+}
+
+// A typed option cannot change while an exercise is being worked: it is
+// read by the next exercise.
+void TdiffkettingForm::after_rekenstap() {
+    const TopicWorker* w = topic_worker();
+    Edit13->setEnabled(!w || w->finished);
+}
+
+bool TdiffkettingForm::step_available() const {
+    if (PracticeWindow::step_available()) return true;
+    const MultiTopicMode* m = topic_mode();
+    return m && m->stands_in_for_pupil() && !m->topic_worker().finished &&
+           m->topic_worker().awaits_pupil();
 }
 
 void TdiffkettingForm::explain() {
@@ -344,6 +361,10 @@ void TdiffkettingForm::explain() {
     keep_card_off_the_buttons(*card);
     card->raise();
     activateWindow();
+}
+
+void TdiffkettingForm::hide_explanation() {
+    hide_explanation_window();
 }
 
 void TdiffkettingForm::hint(int message, int row) {
