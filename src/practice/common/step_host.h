@@ -86,6 +86,8 @@ public:
     virtual bool has_control(ControlRole role) const = 0;
     virtual void show_control(ControlRole role, bool visible) = 0;
     virtual bool ticked(ControlRole role) const = 0;
+    // Ticks or unticks a check box (no click: nothing reacts to it).
+    virtual void set_ticked(ControlRole role, bool on) {}
     virtual void set_control_text(ControlRole role, const QString& text) = 0;
     // Puts the control's top-left corner at a point of the worksheet; it is
     // shown only when it lies wholly on the worksheet.

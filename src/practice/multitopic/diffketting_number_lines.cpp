@@ -19,6 +19,7 @@ namespace cifrala {
 namespace {
 
 const QColor kLinesAqua(0, 255, 255);
+constexpr int kRefineCaption = 3530;  // "Verfijnen"
 
 // The panel's place on the worksheet and its size, and the three lines in it.
 const QPoint kPanelOnSheet(2, 207);
@@ -127,6 +128,7 @@ void TdiffkettingForm::create_number_lines() {
     CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
     CheckBox5->setGeometry(kFineLine.right() - 180, kFineLine.y() + 76, 160, 24);
     CheckBox5->hide();
+    register_text(CheckBox5, TextKind::Message, kRefineCaption, true);
     add_shared_keys(CheckBox5);
     connect(CheckBox5, &QCheckBox::clicked, this, [this] {
         if (TopicWorker* w = current_worker()) w->control_changed(ControlRole::Refine);

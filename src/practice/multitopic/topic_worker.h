@@ -83,7 +83,7 @@ public:
     // Arrow keys, Home, End, Enter, Space; `large` with Shift. True when used.
     virtual bool key(int key, bool large) { return false; }
     // The value the pupil points at, shown beside the mouse (empty: none).
-    virtual QString value_at(SurfaceRole surface, QPoint pos) const { return {}; }
+    virtual QString value_at(SurfaceRole surface, QPoint pos) { return {}; }
     // The pupil ticked or unticked an option control of the topic.
     virtual void control_changed(ControlRole role) {}
     // The exercise waits for the pupil's action ("Rekenstap" is hidden
