@@ -3,6 +3,7 @@
 #include "drawing/cards/algebra_window_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
+#include "drawing/cards/factoring_sequence_cards.h"
 #include "drawing/cards/lens_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
@@ -48,6 +49,7 @@ void register_catalogue() {
     register_roots_equation_cards();
     register_roots_function_cards();
     register_derivative_cards();
+    register_factoring_sequence_cards();
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();

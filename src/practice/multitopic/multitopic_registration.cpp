@@ -9,6 +9,7 @@
 #include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/percentages_sequences_registration.h"
 #include "practice/multitopic/topics/power_rule.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
@@ -29,6 +30,7 @@ void register_topics() {
     register_topic<ChainRuleWorker>(15, 4);
     register_topic<ChainRuleWorker>(16, 5);
     register_topic<ChainRuleWorker>(kAnyCode, 6, draw_chain_category);
+    register_percentages_sequences_topics();
 }
 
 QString code_text(int code) {
