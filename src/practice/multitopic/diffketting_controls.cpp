@@ -271,7 +271,7 @@ void TdiffkettingForm::declare_topic_controls() {
 }
 
 // The visible lists side by side; next to the level group when they fit,
-// else just above the bottom row.
+// else above the bottom row, clear of the worksheet's hint line.
 void TdiffkettingForm::place_type_group() {
     int x = 6;
     for (const TopicControl& c : controls_) {
@@ -284,7 +284,9 @@ void TdiffkettingForm::place_type_group() {
     }
     const int width = std::max(60, x);
     const bool beside = width <= level_group->x() - 380 || level_group->isHidden();
-    GroupBox2->setGeometry(380, beside ? kBottomRow - 3 : kBottomRow - 50, width, 42);
+    constexpr int kHintBand = 40, kGroupHeight = 42;
+    const int above = Image1->geometry().bottom() - kHintBand - kGroupHeight - 2;
+    GroupBox2->setGeometry(380, beside ? kBottomRow - 3 : above, width, kGroupHeight);
 }
 
 }  // namespace cifrala

@@ -99,7 +99,7 @@ std::vector<TopicRow> make_rows() {
                  r.explains = Explains::Never;
                  r.written_at_generation = true;
                  r.decimals_left = 786;
-                 r.decimals_top = 642;
+                 r.decimals_top = 588;  // above the sheet's bottom frame line, clear of the hint
              }),
         with(row("factoring_out", 36, 18, 721, 28, 68),
              [](TopicRow& r) { r.explains = Explains::Never; }),

@@ -433,7 +433,7 @@ void EstimatingWorker::feedback(const QString& text) {
         s.newline(1);
         feedback_y_ = s.cursor.y;
     }
-    const int left = s.style().frame.left_margin;
+    const int left = s.style().frame.start_x;
     s.fill_rect(QRect(0, *feedback_y_ - 4, s.width(), s.line_step(1) - 4), s.background());
     s.cursor = {left, *feedback_y_};
     int applied = 0;
