@@ -24,6 +24,8 @@ public:
     void new_exercise() override;
     void rekenstap() override;
     const StepWorker* worker() const override { return worker_.get(); }
+    bool judged() const override { return row_.judged; }
+    bool refuses_calculator() const override { return row_.judged; }
 
     const TopicRow& row() const { return row_; }
     TopicWorker& topic_worker() { return *worker_; }

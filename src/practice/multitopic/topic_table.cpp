@@ -127,6 +127,7 @@ std::vector<TopicRow> make_rows() {
                  r.controls = kBottomStrip | kNoHelp | kNoCopy;
                  r.frame = SheetFrame::NumberLine;
                  r.explains = Explains::Never;
+                 r.judged = true;
              }),
         with(row("sinusoid_drawing", 63, kAny, 707, 20, 37),
              [](TopicRow& r) {

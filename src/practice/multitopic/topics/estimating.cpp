@@ -98,7 +98,9 @@ void EstimatingWorker::show_step() {
         write_fraction(e.a % e.b, e.b);
     }
     show_lines();
+    // While the pupil places the fraction, a new exercise may be asked for.
     host().show_control(ControlRole::Step, false);
+    host().show_control(ControlRole::NextExercise, true);
     host().hint(kChooseTen);
 }
 
