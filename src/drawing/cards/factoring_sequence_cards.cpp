@@ -86,16 +86,16 @@ void term(TtekeningForm& w, const QString& index) {
 
 void paint_sequences(TtekeningForm& w, const CardRequest&) {
     heading(w, 480, 400, kSequences);
-    w.newline(1.3);
-    write_wrapped(w, msg(kSequenceTerms));
-    w.newline(0.3);
-    bold_line(w, kArithmetic);
     w.newline(1.1);
+    write_wrapped(w, msg(kSequenceTerms));
+    w.newline(0.2);
+    bold_line(w, kArithmetic);
+    w.newline(1.0);
     term(w, QStringLiteral("n"));
     w.my_textout_2(QStringLiteral(" = "));
     term(w, QStringLiteral("0"));
     w.my_textout_2(QStringLiteral(" + n·v"));
-    w.newline(1.6);
+    w.newline(1.4);
     w.sigma(QStringLiteral("k=a"), QStringLiteral("b"));
     term(w, QStringLiteral("k"));
     w.my_textout_2(QStringLiteral(" = "));
@@ -105,15 +105,15 @@ void paint_sequences(TtekeningForm& w, const CardRequest&) {
     w.my_textout_2(QStringLiteral(" + "));
     term(w, QStringLiteral("b"));
     w.my_textout_2(QStringLiteral(")"));
-    w.newline(1.7);
+    w.newline(1.4);
     bold_line(w, kGeometric);
-    w.newline(1.1);
+    w.newline(1.0);
     term(w, QStringLiteral("n"));
     w.my_textout_2(QStringLiteral(" = "));
     term(w, QStringLiteral("0"));
     w.my_textout_2(QStringLiteral("·v"));
     w.in_de_machttxt(QStringLiteral("n"));
-    w.newline(1.6);
+    w.newline(1.3);
     w.sigma(QStringLiteral("k=a"), QStringLiteral("b"));
     term(w, QStringLiteral("k"));
     w.my_textout_2(QStringLiteral(" = "));
@@ -121,7 +121,7 @@ void paint_sequences(TtekeningForm& w, const CardRequest&) {
     w.my_textout_2(QStringLiteral("·(v"));
     w.in_de_machttxt(QStringLiteral("N"));
     w.my_textout_2(QStringLiteral(" - 1) : (v - 1)"));
-    w.newline(1.6);
+    w.newline(1.2);
     write_wrapped(w, msg(kSumOfTerms));
 }
 
