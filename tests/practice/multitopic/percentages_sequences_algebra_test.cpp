@@ -141,7 +141,9 @@ TEST_F(FactoringOut, TheCardShowsTheCoefficientsAndTheirDivisor) {
     EXPECT_EQ(card.surface().display().texts().front().text, msg(1809));
     const QRect card37(0, 0, card.surface().width(), card.surface().height());
     for (const DrawnItem& item : card.surface().display().items())
-        EXPECT_TRUE(card37.contains(bounding_rect(item))) << bounding_rect(item).x() << "," << bounding_rect(item).y() << " " << bounding_rect(item).width() << "x" << bounding_rect(item).height();
+        EXPECT_TRUE(card37.contains(bounding_rect(item)))
+            << bounding_rect(item).x() << "," << bounding_rect(item).y() << " "
+            << bounding_rect(item).width() << "x" << bounding_rect(item).height();
 }
 
 class Sequences : public MultiTopicTest {
