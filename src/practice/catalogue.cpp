@@ -6,6 +6,7 @@
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
 #include "drawing/cards/domain_range_cards.h"
+#include "drawing/cards/factoring_sequence_cards.h"
 #include "drawing/cards/lens_cards.h"
 #include "drawing/cards/logarithm_cards.h"
 #include "drawing/cards/quadratic_cards.h"
@@ -54,6 +55,7 @@ void register_catalogue() {
     register_roots_function_cards();
     register_derivative_cards();
     register_algebra_basics_cards();
+    register_factoring_sequence_cards();
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();

@@ -454,6 +454,10 @@ bool PracticeWindow::ticked(ControlRole role) const {
     return b && b->isChecked();
 }
 
+void PracticeWindow::set_ticked(ControlRole role, bool on) {
+    if (auto* b = qobject_cast<QAbstractButton*>(role_control(role))) b->setChecked(on);
+}
+
 void PracticeWindow::set_control_text(ControlRole role, const QString& text) {
     auto it = roles_.find(role);
     if (it == roles_.end() || !it->second.control) return;

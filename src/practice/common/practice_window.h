@@ -205,6 +205,7 @@ public:
     bool has_control(ControlRole role) const override;
     void show_control(ControlRole role, bool visible) override;
     bool ticked(ControlRole role) const override;
+    void set_ticked(ControlRole role, bool on) override;
     void set_control_text(ControlRole role, const QString& text) override;
     void place_control(ControlRole role, QPoint on_worksheet) override;
     void finish(int closing_message) override;

@@ -23,6 +23,9 @@ enum class SurfaceRole {
     SidePanel,    // the surface of a side panel beside the worksheet
     Ladder,       // a unit ladder below the exercise
     LitreLadder,  // a second ladder beside it (the litres)
+    NumberLine,   // a number line on which the pupil points with the mouse
+    ZoomedLine,   // a part of it drawn larger below it
+    FineLine,     // a part of that drawn larger again
 };
 
 // What a control does for the pupil; a window maps the roles it has to its
@@ -49,6 +52,11 @@ enum class ControlRole {
     SidePanel,           // a side panel beside the worksheet
     DecimalsGroup,       // the choice of the number of decimals of approximations
     StandardForm,        // a check box: also write the answer in standard form
+    NumberLines,         // the panel that holds the number lines
+    NumberLine,          // the number line the pupil points on
+    ZoomedLine,          // the zoomed line below it
+    FineLine,            // the line zoomed once more
+    Refine,              // a check box: draw every division of a line
 };
 
 class StepHost {
@@ -66,6 +74,8 @@ public:
     // anew when it is shown (the card follows the step); a window without
     // cards ignores it.
     virtual void explain() {}
+    // Hides the explanation card again.
+    virtual void hide_explanation() {}
 
     // Work queued here runs in order; while it waits for a pause or an
     // animation, "Rekenstap" is disabled.
@@ -76,6 +86,8 @@ public:
     virtual bool has_control(ControlRole role) const = 0;
     virtual void show_control(ControlRole role, bool visible) = 0;
     virtual bool ticked(ControlRole role) const = 0;
+    // Ticks or unticks a check box (no click: nothing reacts to it).
+    virtual void set_ticked(ControlRole role, bool on) {}
     virtual void set_control_text(ControlRole role, const QString& text) = 0;
     // Puts the control's top-left corner at a point of the worksheet; it is
     // shown only when it lies wholly on the worksheet.

@@ -231,33 +231,7 @@ void TdiffkettingForm::create_strips_and_cloud() {
     Panel8->setGeometry(288, kBottomRow - 3, Button3->x() - 4 - 288, 40);
     Panel8->hide();
 
-    // The number line of the estimating topics: 0 to 100 in steps of 10.
-    Panel12 = new QFrame(this);
-    Panel12->setObjectName(QStringLiteral("Panel12"));
-    fill_practice_yellow(Panel12);
-    Panel12->setGeometry(Image1->x() + 60, Image1->y() + 420, 880, 110);
-    SurfaceStyle scale_style;
-    scale_style.font = FontSpec{QStringLiteral("verdana"), 14, false};
-    Image4 = new SurfacePane(QSize(860, 90), scale_style, Panel12);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->move(10, 10);
-    Surface& line = Image4->surface();
-    line.clearimage();
-    line.set_pen(3, Qt::black);
-    const int left = 30, right = 830, y = 40;
-    line.line(left, y, right, y);
-    line.set_pen(2, Qt::black);
-    for (int i = 0; i <= 10; ++i) {
-        const int x = left + i * (right - left) / 10;
-        line.line(x, y - 10, x, y + 10);
-        const QString t = QString::number(10 * i);
-        line.text_at(x - line.text_width(t) / 2, y + 14, t);
-    }
-    Label12 = new QLabel(QStringLiteral("↓"), Panel12);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setGeometry(0, 0, 20, 24);
-    Label12->hide();
-    Panel12->hide();
+    create_number_lines();
 
     std::tie(Panel3, Image3) = add_cloud_panel(QStringLiteral("Panel3"), QStringLiteral("Image3"));
 }
@@ -302,7 +276,7 @@ void TdiffkettingForm::declare_topic_controls() {
 }
 
 // The visible lists side by side; next to the level group when they fit,
-// else just above the bottom row.
+// else above the bottom row, clear of the worksheet's hint line.
 void TdiffkettingForm::place_type_group() {
     int x = 6;
     for (const TopicControl& c : controls_) {
@@ -315,7 +289,9 @@ void TdiffkettingForm::place_type_group() {
     }
     const int width = std::max(60, x);
     const bool beside = width <= level_group->x() - 380 || level_group->isHidden();
-    GroupBox2->setGeometry(380, beside ? kBottomRow - 3 : kBottomRow - 50, width, 42);
+    constexpr int kHintBand = 40, kGroupHeight = 42;
+    const int above = Image1->geometry().bottom() - kHintBand - kGroupHeight - 2;
+    GroupBox2->setGeometry(380, beside ? kBottomRow - 3 : above, width, kGroupHeight);
 }
 
 }  // namespace cifrala

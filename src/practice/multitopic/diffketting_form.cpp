@@ -231,6 +231,7 @@ void TdiffkettingForm::showing() {
     sequence().cancel();
     hide_floating_panels();
     hide_cover_sheet();
+    if (MultiTopicMode* mode = topic_mode()) mode->stand_in_for_pupil(start_on_show_);
     if (!start_on_show_ || !m) return;
     for (const auto& [name, value] : start_options_)
         set_option(m->row(), name, value);
@@ -319,7 +320,7 @@ bool TdiffkettingForm::before_new_exercise() {
     }
     m->prepare(c);
     GroupBox3->hide();
-    Panel12->hide();
+    show_control(ControlRole::NumberLines, false);
     selection.topic_code = c.topic;
     hide_explanation_window();
     const TopicRow* drawn = find_topic_row(c.topic, c.category);
@@ -330,10 +331,26 @@ bool TdiffkettingForm::before_new_exercise() {
 
 void TdiffkettingForm::after_new_exercise() {
     MultiTopicMode* m = topic_mode();
+    Edit13->setEnabled(true);
     if (!m) return;
     if (opens_explanation(m->row())) explain();
-    if (m->row().type_hidden_while_working && !m->topic_worker().finished) GroupBox2->hide();
-    if (!m->topic_worker().finished) show_step_button();
+    const TopicWorker& w = m->topic_worker();
+    if (m->row().type_hidden_while_working && !w.finished) GroupBox2->hide();
+    if (!w.finished && !w.awaits_pupil()) show_step_button();
+}
+
+// A typed option cannot change while an exercise is being worked: it is
+// read by the next exercise.
+void TdiffkettingForm::after_rekenstap() {
+    const TopicWorker* w = topic_worker();
+    Edit13->setEnabled(!w || w->finished);
+}
+
+bool TdiffkettingForm::step_available() const {
+    if (PracticeWindow::step_available()) return true;
+    const MultiTopicMode* m = topic_mode();
+    return m && m->stands_in_for_pupil() && !m->topic_worker().finished &&
+           m->topic_worker().awaits_pupil();
 }
 
 void TdiffkettingForm::finished() {
@@ -359,6 +376,10 @@ void TdiffkettingForm::explain() {
     keep_card_off_the_buttons(*card);
     card->raise();
     activateWindow();
+}
+
+void TdiffkettingForm::hide_explanation() {
+    hide_explanation_window();
 }
 
 void TdiffkettingForm::hint(int message, int row) {

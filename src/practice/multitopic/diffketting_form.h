@@ -53,6 +53,10 @@ public:
     // topic has a card and its worker gives the card's values.
     QImage picture() const override;
     QJsonObject description() const override;
+    void hide_explanation() override;
+    // A step can be taken; in the render mode also where the topic waits
+    // for the pupil (each step is then the pupil's next right action).
+    bool step_available() const override;
 
     // --- state ---
     const RootTable& root_table() const { return root_table_; }
@@ -120,9 +124,15 @@ public:
     QRadioButton* RadioButton9;
     QRadioButton* RadioButton10;
     QFrame* Panel8;         // the bottom strip
-    QFrame* Panel12;        // the number line of the estimating topics
+    QFrame* Panel12;        // the number lines of the estimating topic
     QLabel* Label12;        // the arrow on the number line
-    SurfacePane* Image4;    // the number line's scale
+    SurfacePane* Image4;    // the line from 0 to 100
+    SurfacePane* Image6;    // one ten of it
+    SurfacePane* Image5;    // one unit of that
+    QLabel* Label19;        // the value under the mouse on Image4
+    QLabel* Label20;        // the value under the mouse on Image6
+    QLabel* Label21;        // the attempts left
+    QCheckBox* CheckBox5;   // "Verfijnen"
     FloatingPanel* Panel3;  // the speech cloud
     SurfacePane* Image3;    // the cloud's surface
 
@@ -132,6 +142,8 @@ protected:
     bool before_new_exercise() override;
     void after_new_exercise() override;
     void finished() override;
+    void after_rekenstap() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing other than by "Stop" also hides the structure group.
     void reject() override;
 
@@ -140,6 +152,14 @@ private:
     void create_option_controls();
     void create_structure_group();
     void create_strips_and_cloud();
+    void create_number_lines();
+    // The mouse on a number line, passed on to the topic, and the value
+    // beside the mouse.
+    void pointer_on_line(SurfaceRole role, PointerAction action, QPoint pos, bool held);
+    void show_value_beside(SurfaceRole role, QPoint pos);
+    void hide_values();
+    TopicWorker* current_worker();
+    SurfacePane* line_pane(SurfaceRole role) const;
     void declare_topic_controls();
     void add_modes();
     void map_roles();

@@ -18,7 +18,11 @@ void MultiTopicMode::new_exercise() {
 }
 
 void MultiTopicMode::rekenstap() {
-    worker_->rekenstap();
+    const bool waiting = worker_->awaits_pupil();
+    if (!waiting) worker_->rekenstap();
+    // A step that leads to the pupil's turn is taken together with it, so
+    // that the steps count the pupil's actions.
+    if (stands_in_ && (waiting || worker_->awaits_pupil())) worker_->act_for_pupil();
 }
 
 TopicChoices MultiTopicMode::next_choices(TopicChoices c) const {

@@ -24,6 +24,8 @@ public:
     void new_exercise() override;
     void rekenstap() override;
     const StepWorker* worker() const override { return worker_.get(); }
+    bool judged() const override { return row_.judged; }
+    bool refuses_calculator() const override { return row_.judged; }
 
     const TopicRow& row() const { return row_; }
     TopicWorker& topic_worker() { return *worker_; }
@@ -32,12 +34,17 @@ public:
     // or the variant the topic draws.
     TopicChoices next_choices(TopicChoices from_window) const;
     void prepare(const TopicChoices& choices) { choices_ = choices; }
+    // The render mode: where the topic waits for the pupil, each step is
+    // the pupil's next right action.
+    void stand_in_for_pupil(bool on) { stands_in_ = on; }
+    bool stands_in_for_pupil() const { return stands_in_; }
 
 private:
     const TopicRow& row_;
     DrawVariant draw_;
     std::unique_ptr<TopicWorker> worker_;
     TopicChoices choices_;
+    bool stands_in_ = false;
 };
 
 }  // namespace cifrala

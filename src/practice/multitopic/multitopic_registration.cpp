@@ -12,11 +12,16 @@
 #include "practice/multitopic/topics/algebraic_fractions.h"
 #include "practice/multitopic/topics/brackets.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/clever_calculation.h"
 #include "practice/multitopic/topics/domain_range.h"
+#include "practice/multitopic/topics/estimating.h"
+#include "practice/multitopic/topics/factoring_out.h"
 #include "practice/multitopic/topics/linear_equations.h"
 #include "practice/multitopic/topics/logarithm_workers.h"
+#include "practice/multitopic/topics/percentages.h"
 #include "practice/multitopic/topics/power_forms.h"
 #include "practice/multitopic/topics/power_rule.h"
+#include "practice/multitopic/topics/sequences.h"
 #include "practice/multitopic/topics/sinusoid_drawing.h"
 #include "practice/multitopic/topics/solving_for_variable.h"
 #include "practice/multitopic/topics/two_quadratics.h"
@@ -52,6 +57,11 @@ void register_topics() {
     register_topic<LogRulesWorker>(30, 11);
     register_topic<GrowthWorker>(31, 11);
     register_topic<PowersOfTenWorker>(32, 11);
+    register_topic<PercentagesWorker>(35, 16);
+    register_topic<FactoringOutWorker>(36, 18);
+    register_topic<SequencesWorker>(37, 19);
+    register_topic<CleverCalculationWorker>(43);
+    register_topic<EstimatingWorker>(44);
 }
 
 QString code_text(int code) {

@@ -105,7 +105,7 @@ std::vector<TopicRow> make_rows() {
                  r.explains = Explains::Never;
                  r.written_at_generation = true;
                  r.decimals_left = 786;
-                 r.decimals_top = 642;
+                 r.decimals_top = 588;  // above the sheet's bottom frame line, clear of the hint
              }),
         with(row("factoring_out", 36, 18, 721, 28, 68),
              [](TopicRow& r) { r.explains = Explains::Never; }),
@@ -136,6 +136,7 @@ std::vector<TopicRow> make_rows() {
                  r.controls = kBottomStrip | kNoHelp | kNoCopy;
                  r.frame = SheetFrame::NumberLine;
                  r.explains = Explains::Never;
+                 r.judged = true;
              }),
         with(row("sinusoid_drawing", 63, kAny, kSinusoidDrawingHelp, 20, 37),
              [](TopicRow& r) {

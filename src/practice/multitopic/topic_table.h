@@ -66,6 +66,9 @@ struct TopicRow {
     Explains explains = Explains::WithTheoryOption;
     // The generation writes the exercise itself (no step 0 after it).
     bool written_at_generation = false;
+    // The pupil's own actions are judged (no worked steps to the end), and
+    // the calculator would give the answers away.
+    bool judged = false;
     // The decimals panel's left edge, and its top on a screen that has not
     // been calibrated.
     int decimals_left = 410;

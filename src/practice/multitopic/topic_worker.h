@@ -5,6 +5,7 @@
 // starts (0 for most topics); show_step() writes what belongs to the current
 // step, the exercise itself at step 0, and ends the exercise through the
 // host. "Rekenstap" first advances the counter and then shows the step.
+#include <QPoint>
 #include <QString>
 #include <QVariantMap>
 
@@ -49,6 +50,13 @@ struct TopicChoices {
     bool function_type_preset = false;
 };
 
+// What the mouse did on a surface the pupil points on.
+enum class PointerAction {
+    Press,    // a button went down
+    Move,     // the mouse moved (with or without a button held)
+    Release,  // the button came up (also outside the surface)
+};
+
 class TopicWorker : public StepWorker {
 public:
     using StepWorker::StepWorker;
@@ -66,6 +74,22 @@ public:
 
     // The exercise as an explanation card reads it.
     virtual QVariantMap explanation_values() const { return {}; }
+
+    // --- a topic in which the pupil acts on its surfaces (number lines) ---
+    // The window passes on the mouse actions on these surfaces and the keys
+    // pressed while the panel that holds them has the focus.
+    virtual bool points_on(SurfaceRole surface) const { return false; }
+    virtual void pointer(SurfaceRole surface, PointerAction action, QPoint pos, bool held) {}
+    // Arrow keys, Home, End, Enter, Space; `large` with Shift. True when used.
+    virtual bool key(int key, bool large) { return false; }
+    // The value the pupil points at, shown beside the mouse (empty: none).
+    virtual QString value_at(SurfaceRole surface, QPoint pos) { return {}; }
+    // The pupil ticked or unticked an option control of the topic.
+    virtual void control_changed(ControlRole role) {}
+    // The exercise waits for the pupil's action ("Rekenstap" is hidden
+    // meanwhile); the render mode stands in with the next right action.
+    virtual bool awaits_pupil() const { return false; }
+    virtual void act_for_pupil() {}
 };
 
 }  // namespace cifrala

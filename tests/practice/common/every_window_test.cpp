@@ -95,6 +95,8 @@ TEST_F(EveryWindow, PageUpStartsAndPageDownWorksTheExerciseToItsEnd) {
             ASSERT_TRUE(w->next_available());
             key(*w, Qt::Key_PageUp);
             if (c.judged) {
+                // A judged topic may write a step or two before the pupil's turn.
+                EXPECT_LT(work_to_end(*w), kMostSteps);
                 EXPECT_FALSE(w->step_available());
                 EXPECT_TRUE(w->next_available());
                 continue;
