@@ -3,7 +3,9 @@
 #include "drawing/cards/algebra_window_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
+#include "drawing/cards/fraction_root_inequalities_cards.h"
 #include "drawing/cards/lens_cards.h"
+#include "drawing/cards/power_root_equations_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
 #include "drawing/cards/roots_equation_cards.h"
@@ -48,6 +50,8 @@ void register_catalogue() {
     register_roots_equation_cards();
     register_roots_function_cards();
     register_derivative_cards();
+    register_power_root_equations_cards();
+    register_fraction_root_inequalities_cards();
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();

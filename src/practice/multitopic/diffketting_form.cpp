@@ -11,7 +11,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "drawing/cards/explanation_cards.h"
 #include "drawing/explanation/tekening_form.h"
+#include "formula/display_json.h"
 #include "formula/surface_pane.h"
 #include "practice/common/floating_panel.h"
 #include "practice/multitopic/multitopic_mode.h"
@@ -344,6 +346,19 @@ void TdiffkettingForm::explain() {
     keep_card_off_the_buttons(*card);
     card->raise();
     activateWindow();
+}
+
+QJsonObject TdiffkettingForm::description() const {
+    QJsonObject o = PracticeWindow::description();
+    const TopicWorker* w = topic_worker();
+    const ExplanationCard* card = find_explanation_card(selection.topic_code);
+    if (!w || w->step < 0 || !card || !card->paint) return o;
+    TtekeningForm* t = explanation_window();
+    card->paint(*t, CardRequest{selection.topic_code, w->explanation_values()});
+    QJsonObject c = surface_to_json(t->surface());
+    if (const GraphDrawing* g = t->graph()) c.insert(QStringLiteral("graph"), graph_json(*g));
+    o.insert(QStringLiteral("card"), c);
+    return o;
 }
 
 void TdiffkettingForm::hint(int message, int row) {

@@ -44,6 +44,10 @@ public:
     void hint(int message, int row = 0) override;
     // Shows the explanation card of the exercise, or draws it anew.
     void explain() override;
+    // The worksheet, and under "card" the explanation card of the exercise
+    // as it stands at this step (under "graph" a graph card's curves and
+    // marked points).
+    QJsonObject description() const override;
 
     // --- state ---
     const RootTable& root_table() const { return root_table_; }

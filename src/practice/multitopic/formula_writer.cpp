@@ -23,6 +23,11 @@ QFontMetrics metrics_of(const Surface& s) {
     return QFontMetrics(make_font(s.font_family(), s.font_size(), false));
 }
 
+bool holds_fraction(const Formula& f) {
+    return std::any_of(f.begin(), f.end(),
+                       [](const Piece& p) { return p.kind == Piece::Fraction; });
+}
+
 bool holds_power(const Formula& f) {
     return std::any_of(f.begin(), f.end(), [](const Piece& p) {
         return p.kind == Piece::Power || (p.kind == Piece::Root && holds_power(p.first));
@@ -147,7 +152,22 @@ int FormulaWriter::overbar_offset(const Formula& radicand) {
         top = std::min(top, st.y_offset + sm.ascent() - sm.capHeight());
         s_.restore_font(applied);
     }
+    if (holds_fraction(radicand)) top = std::min(top, ink_top(radicand, false));
     return top - 3;
+}
+
+int FormulaWriter::ink_depth(const Formula& f) {
+    int bottom = metrics_of(s_).ascent() + 1;
+    for (const Piece& p : f) {
+        if (p.kind != Piece::Fraction) continue;
+        const FractionStyleB& st = s_.style().fraction_b;
+        const int applied = shrink_to(s_, st.shrink);
+        const int bottom_y =
+            std::max(st.bottom_offset, st.bar_offset + 3 - ink_top(p.second, false));
+        bottom = std::max(bottom, bottom_y + metrics_of(s_).ascent() + 1);
+        s_.restore_font(applied);
+    }
+    return bottom;
 }
 
 int FormulaWriter::ink_top(const Formula& f, bool in_exponent) {
@@ -241,7 +261,8 @@ void FormulaWriter::root(const Piece& p, int y, int depth) {
     const size_t mark = s_.display().size();
     const QFontMetrics fm = metrics_of(s_);
     const int y0 = y + overbar_offset(p.first);
-    const double scale = std::max(0.3, (y + fm.ascent() + 1 - y0) / 50.0);
+    // Under a fraction the sign reaches down to its bottom.
+    const double scale = std::max(0.3, (y + ink_depth(p.first) - y0) / 50.0);
     int x0 = s_.cursor.x;
     const QString index = p.index == 2 ? QString() : QString::number(p.index);
     if (!index.isEmpty()) {

@@ -50,6 +50,9 @@ private:
     // current font.
     int ink_top(const Formula& f, bool in_exponent);
     int ink_bottom(const Formula& f);
+    // How far below the line's top the ink of a formula reaches (a fraction
+    // reaches below the line).
+    int ink_depth(const Formula& f);
     // The y of a root's overbar relative to the line's top.
     int overbar_offset(const Formula& radicand);
 

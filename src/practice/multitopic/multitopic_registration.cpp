@@ -9,7 +9,11 @@
 #include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/fraction_inequalities.h"
+#include "practice/multitopic/topics/power_equations.h"
 #include "practice/multitopic/topics/power_rule.h"
+#include "practice/multitopic/topics/root_equations.h"
+#include "practice/multitopic/topics/root_inequalities.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
 #include "util/selection.h"
@@ -29,6 +33,10 @@ void register_topics() {
     register_topic<ChainRuleWorker>(15, 4);
     register_topic<ChainRuleWorker>(16, 5);
     register_topic<ChainRuleWorker>(kAnyCode, 6, draw_chain_category);
+    register_topic<RootEquationWorker>(23);
+    register_topic<PowerEquationWorker>(24, 15);
+    register_topic<FractionInequalityWorker>(64, 11);
+    register_topic<RootInequalityWorker>(65);
 }
 
 QString code_text(int code) {

@@ -38,6 +38,19 @@ Rational operator-(const Rational& a, const Rational& b) {
                     static_cast<long long>(a.q) * b.q);
 }
 
+Rational operator+(const Rational& a, const Rational& b) {
+    return rational(static_cast<long long>(a.p) * b.q + static_cast<long long>(b.p) * a.q,
+                    static_cast<long long>(a.q) * b.q);
+}
+
+Rational operator-(const Rational& a) {
+    return {-a.p, a.q};
+}
+
+Rational operator/(const Rational& a, const Rational& b) {
+    return rational(static_cast<long long>(a.p) * b.q, static_cast<long long>(a.q) * b.p);
+}
+
 QString joining_sign(bool negative, bool first) {
     if (first) return negative ? QStringLiteral("-") : QString();
     return negative ? QStringLiteral(" - ") : QStringLiteral(" + ");

@@ -29,6 +29,10 @@ struct Rational {
 Rational rational(long long p, long long q = 1);
 Rational operator*(const Rational& a, const Rational& b);
 Rational operator-(const Rational& a, const Rational& b);
+Rational operator+(const Rational& a, const Rational& b);
+Rational operator-(const Rational& a);
+// a / b (b != 0).
+Rational operator/(const Rational& a, const Rational& b);
 
 // One term c x^n of a polynomial.
 struct Term {
