@@ -96,7 +96,7 @@ void write_zero(TtekeningForm& w, qint64 a, qint64 b, qint64 r, qint64 d, bool e
 void paint_fraction_text(TtekeningForm& w, const QVariantMap& e) {
     w.init(680, 300);
     Surface& s = w.surface();
-    s.set_font_size(kBodySize);
+    s.set_font_size(kBodySize - 1);
     s.cursor.y = 10;
     const int c = value(e, "c");
     numbered(w, 1, msg(kToTheLeft));
@@ -117,7 +117,7 @@ void paint_fraction_text(TtekeningForm& w, const QVariantMap& e) {
         write_zero(w, za[i].toLongLong(), zb[i].toLongLong(), zr[i].toLongLong(), d == 0 ? 1 : d,
                    exact);
     }
-    w.newline(kLine + 0.3);
+    w.newline(kLine + 0.2);
     s.cursor.x = 40;
     w.my_textout_2(msg(kDenominatorZero) + QStringLiteral("  ") + linear_text(1, -c) +
                    QStringLiteral(" = 0  ⇒  x = ") + num(c));
@@ -130,10 +130,7 @@ void paint_fraction_text(TtekeningForm& w, const QVariantMap& e) {
     numbered(w, 4, msg(kSignChart));
     w.newline(kLine);
     s.cursor.x = 40;
-    w.my_textout_2(msg(kSameSign));
-    w.newline(kLine);
-    s.cursor.x = 40;
-    w.my_textout_2(msg(kOtherSign));
+    w.my_textout_2(msg(kSameSign) + QStringLiteral("     ") + msg(kOtherSign));
 }
 
 void paint_fraction_inequality(TtekeningForm& w, const CardRequest& r) {

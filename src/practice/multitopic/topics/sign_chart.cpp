@@ -56,7 +56,7 @@ void draw_sign_chart(Surface& s, const SignChart& chart, bool exact) {
         w.write(label);
     }
     const int line_height = s.text_height();
-    const int axis = lowest_since(s, mark, top + line_height) + 6;
+    const int axis = lowest_since(s, mark, top + line_height) + 9;
     s.set_pen(2, Qt::black);
     s.line(kSignChartLeft, axis, kSignChartRight, axis);
     for (int i = 0; i < k; ++i)
