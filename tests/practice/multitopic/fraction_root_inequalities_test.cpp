@@ -265,6 +265,7 @@ TEST_F(FractionInequalities, TheAnswerIsWhereTheInequalityHoldsAndNeverHoldsTheP
             if (e.constant() && e.n == rational(e.a)) {
                 ++parallel;
                 EXPECT_TRUE(w.intersections.empty());
+                if (!e.algebraic()) EXPECT_TRUE(sheet.contains(msg(1714)));
             }
             if (e.algebraic()) {
                 // The sign chart's rows, read as lines, begin with their names.
@@ -308,6 +309,44 @@ TEST_F(FractionInequalities, ATouchingLineCountsOnlyWithEquality) {
                   r == Relation::LessOrEqual || r == Relation::GreaterOrEqual);
         EXPECT_FALSE(in_answer(w.answer, 1));
     }
+}
+
+TEST_F(FractionInequalities, TheGraphKindsShowTheGraphAndTheAlgebraicKindsTheTextCard) {
+    open(64, 11);
+    FractionInequalityWorker& w = worker_as<FractionInequalityWorker>();
+    bool graph_seen = false, text_seen = false;
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        seed_random(seed);
+        work();
+        const QJsonObject card = window->description().value(QStringLiteral("card")).toObject();
+        if (w.exercise.algebraic()) {
+            text_seen = true;
+            EXPECT_FALSE(card.contains(QStringLiteral("graph")));
+            EXPECT_TRUE(card.value(QStringLiteral("lines"))
+                            .toArray()
+                            .first()
+                            .toString()
+                            .contains(msg(2206)));
+            continue;
+        }
+        graph_seen = true;
+        const QJsonObject graph = card.value(QStringLiteral("graph")).toObject();
+        EXPECT_EQ(graph.value(QStringLiteral("curves")).toArray().size(), 2);
+        // Every intersection is marked on both curves.
+        int marked = 0;
+        for (const QJsonValue p : graph.value(QStringLiteral("points")).toArray()) {
+            const QJsonObject o = p.toObject();
+            if (!o.value(QStringLiteral("name")).toString().startsWith(QLatin1Char('S'))) continue;
+            ++marked;
+            const double x = o.value(QStringLiteral("x")).toDouble(),
+                         y = o.value(QStringLiteral("y")).toDouble();
+            EXPECT_NEAR(y, w.exercise.left(x), 1e-6);
+            EXPECT_NEAR(y, w.exercise.right(x), 1e-6);
+        }
+        EXPECT_EQ(marked, static_cast<int>(w.intersections.size()));
+    }
+    EXPECT_TRUE(graph_seen);
+    EXPECT_TRUE(text_seen);
 }
 
 }  // namespace

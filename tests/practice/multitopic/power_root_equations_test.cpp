@@ -13,10 +13,14 @@
 
 #include "formula/surface.h"
 #include "practice/multitopic/multitopic_fixture.h"
+#include "practice/multitopic/multitopic_texts.h"
+#include "practice/multitopic/root_table.h"
 #include "practice/multitopic/solving_sheet.h"
 #include "practice/multitopic/topics/power_equations.h"
 #include "practice/multitopic/topics/root_equations.h"
 #include "practice/multitopic/worksheet_expressions.h"
+#include "support/message_recorder.h"
+#include "support/temp_data_dir.h"
 #include "text/messages.h"
 #include "util/random.h"
 
@@ -327,6 +331,42 @@ TEST_F(RootEquations, AcceptedRootsSatisfyTheEquationFalseOnesFailAndNoneIsMisse
     EXPECT_GT(zero_root, 0);
     EXPECT_GT(root_of_zero, 0);
     EXPECT_GT(both, 0);
+}
+
+// A table whose numbers can be read but whose equations have no whole
+// solutions (here none at all), and no table: the topics that need it say so
+// and change nothing; the root inequalities lose only their middle level.
+TEST_F(RootEquations, ATableWithoutUsableEquationsIsRefusedWithAReason) {
+    testing::TempDataDir folder;
+    for (const char* f : {"anederlands.msg", "aenglish.msg"})
+        folder.copy_shipped(QString::fromLatin1(f));
+    QStringList lines;
+    for (int i = 0; i < kRootRecords; ++i)
+        lines << QStringLiteral("1") << QStringLiteral("-50")
+              << QStringLiteral("0");  // x² - x + 50
+    folder.write_lines(kRootTableFile, lines);
+    window = std::make_unique<TdiffkettingForm>();
+    open(23, -1, 0);
+    testing::MessageRecorder messages;
+    window->Button1Click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts()[0], msg(multitopic_messages::kRootTableDamaged));
+    EXPECT_TRUE(testing::sheet_readings(window->surface().display()).isEmpty());
+    EXPECT_FALSE(window->step_available());
+}
+
+TEST_F(RootEquations, WithoutTheTableTheRootInequalitiesRefuseOnlyTheirMiddleLevel) {
+    testing::TempDataDir folder;
+    for (const char* f : {"anederlands.msg", "aenglish.msg"})
+        folder.copy_shipped(QString::fromLatin1(f));
+    window = std::make_unique<TdiffkettingForm>();
+    for (int level = 0; level <= 2; ++level) {
+        open(65, -1, level);
+        testing::MessageRecorder messages;
+        window->Button1Click();
+        EXPECT_EQ(messages.count(), level == 1 ? 1 : 0) << level;
+        EXPECT_EQ(window->step_available(), level != 1) << level;
+    }
 }
 
 }  // namespace
