@@ -123,7 +123,9 @@ void check_answer(const Sides& s, const std::vector<ReadInterval>& parts, bool e
              {std::tuple{p.lo, p.lo_closed, 1.0}, std::tuple{p.hi, p.hi_closed, -1.0}}) {
             if (!end) continue;
             const bool wide = !(p.lo && p.hi) || *p.hi - *p.lo > 3 * margin;
-            if (wide) EXPECT_TRUE(holds_at(s, *end + inward * margin)) << "just inside " << *end;
+            if (wide) {
+                EXPECT_TRUE(holds_at(s, *end + inward * margin)) << "just inside " << *end;
+            }
             EXPECT_FALSE(holds_at(s, *end - inward * margin) &&
                          !testing::in_intervals(parts, *end - inward * margin))
                 << "just outside " << *end;
@@ -265,7 +267,9 @@ TEST_F(FractionInequalities, TheAnswerIsWhereTheInequalityHoldsAndNeverHoldsTheP
             if (e.constant() && e.n == rational(e.a)) {
                 ++parallel;
                 EXPECT_TRUE(w.intersections.empty());
-                if (!e.algebraic()) EXPECT_TRUE(sheet.contains(msg(1714)));
+                if (!e.algebraic()) {
+                    EXPECT_TRUE(sheet.contains(msg(1714)));
+                }
             }
             if (e.algebraic()) {
                 // The sign chart's rows, read as lines, begin with their names.

@@ -164,7 +164,9 @@ TEST_F(PowerEquations, EveryShownSolutionSatisfiesTheEquationAndNoneIsMissed) {
                     for (int q = 1; q <= 12 && !simple; ++q)
                         simple = std::fabs(x * q - std::round(x * q)) <
                                  1e-7 * std::max(1.0, std::fabs(x));
-                    if (simple) EXPECT_FALSE(approximate) << last.toStdString();
+                    if (simple) {
+                        EXPECT_FALSE(approximate) << last.toStdString();
+                    }
                     const double shown_x =
                         shown[shown.size() == 2 && shown[0] > shown[1] ? 1 - i : i];
                     if (approximate) {

@@ -9,7 +9,6 @@ constexpr int kOr = -57;           // "of"
 constexpr int kAnd = -58;          // "en"
 constexpr int kAsIntervals = -59;  // "Met intervallen:"
 constexpr int kNoSolutions = 1501;
-constexpr int kCallSides = 1530;  // "Noem de linkerkant y1 en de rechterkant y2:"
 constexpr int kReadFromGraphs = 1532;
 constexpr int kSolveEquation = 1554;
 constexpr int kSquareBothSides = 1598;
@@ -63,21 +62,10 @@ constexpr int kFractionRow = 3242;
 constexpr int kReadFromChart = 3243;
 constexpr int kNone = 3244;  // "geen"
 
-// The cards.
+// Words the sheet shares with the cards.
 constexpr int kVerticalAsymptote = 1847;
 constexpr int kHorizontalAsymptote = 1848;
-constexpr int kCardIsolate = 1596;
-constexpr int kCardSquare = 1712;
-constexpr int kCardCheck = 1713;
-constexpr int kCardToTheLeft = 2206;
-constexpr int kCardOneFraction = 2207;
 constexpr int kCardNumeratorZeros = 2208;
 constexpr int kCardDenominatorZero = 2209;
-constexpr int kCardSignChart = 2210;
-constexpr int kCardSameSign = 2211;
-constexpr int kCardOtherSign = 2212;
-constexpr int kCardRootNeverNegative = 2218;
-constexpr int kCardLineNegative = 2219;
-constexpr int kCardZeroOfLine = 2220;
 
 }  // namespace cifrala::solving_messages

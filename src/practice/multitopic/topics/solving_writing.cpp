@@ -51,20 +51,6 @@ QString relation_text(Relation r) {
     return QStringLiteral(" = ");
 }
 
-Relation mirrored_relation(Relation r) {
-    switch (r) {
-        case Relation::Less:
-            return Relation::Greater;
-        case Relation::LessOrEqual:
-            return Relation::GreaterOrEqual;
-        case Relation::Greater:
-            return Relation::Less;
-        case Relation::GreaterOrEqual:
-            return Relation::LessOrEqual;
-    }
-    return r;
-}
-
 bool is_strict(Relation r) {
     return r == Relation::Less || r == Relation::Greater;
 }

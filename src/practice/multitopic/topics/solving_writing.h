@@ -27,8 +27,6 @@ Formula substituted(const Formula& number, bool negative);
 
 // " < ", " ≤ ", " > ", " ≥ " (" = " for the equation).
 QString relation_text(Relation r);
-// The relation that holds when both sides change places.
-Relation mirrored_relation(Relation r);
 bool is_strict(Relation r);
 bool holds_for(Relation r, double left, double right);
 
