@@ -7,8 +7,10 @@
 #include "drawing/cards/derivative_cards.h"
 #include "drawing/cards/domain_range_cards.h"
 #include "drawing/cards/factoring_sequence_cards.h"
+#include "drawing/cards/fraction_root_inequalities_cards.h"
 #include "drawing/cards/lens_cards.h"
 #include "drawing/cards/logarithm_cards.h"
+#include "drawing/cards/power_root_equations_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
 #include "drawing/cards/roots_equation_cards.h"
@@ -56,6 +58,8 @@ void register_catalogue() {
     register_derivative_cards();
     register_algebra_basics_cards();
     register_factoring_sequence_cards();
+    register_power_root_equations_cards();
+    register_fraction_root_inequalities_cards();
     register_quadratic_cards();
     register_algebra_window_cards();
     register_lens_cards();

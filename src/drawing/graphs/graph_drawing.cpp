@@ -1,5 +1,6 @@
 #include "drawing/graphs/graph_drawing.h"
 
+#include <QJsonArray>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,35 @@ void draw_graph(GraphDrawing& g, Surface& s) {
     s.clearimage();
     draw_figure(g.figure, s, g.label_size);
     if (g.decorate) g.decorate(g.figure, s);
+}
+
+QJsonObject graph_json(const GraphDrawing& g) {
+    const Figure& f = g.figure;
+    QJsonArray curves, points, segments;
+    for (int i = 1; i <= kMaxFigureFunctions; ++i) {
+        const FigureFunction& fn = f.functions[static_cast<size_t>(i)];
+        if (!fn.used || !fn.visible) continue;
+        curves.append(
+            QJsonObject{{QStringLiteral("function"), i}, {QStringLiteral("text"), fn.texts[0]}});
+    }
+    for (const FigurePoint& p : f.points) {
+        if (!p.used || !p.valid || p.not_drawn || p.name == kNoName) continue;
+        points.append(QJsonObject{{QStringLiteral("name"), p.name},
+                                  {QStringLiteral("x"), p.x},
+                                  {QStringLiteral("y"), p.y}});
+    }
+    for (const FigureSegment& s : f.segments) {
+        if (!s.used || s.hidden) continue;
+        const FigurePoint& a = f.points[static_cast<size_t>(s.a)];
+        const FigurePoint& b = f.points[static_cast<size_t>(s.b)];
+        segments.append(QJsonObject{{QStringLiteral("from"), QJsonArray{a.x, a.y}},
+                                    {QStringLiteral("to"), QJsonArray{b.x, b.y}},
+                                    {QStringLiteral("colour"), s.colour.name()},
+                                    {QStringLiteral("width"), s.width}});
+    }
+    return {{QStringLiteral("curves"), curves},
+            {QStringLiteral("points"), points},
+            {QStringLiteral("segments"), segments}};
 }
 
 QString coefficient_text(double v) {

@@ -4,6 +4,7 @@
 // exercise record for a surface size and can be drawn again as often as
 // needed (after a point is dragged, after zooming).
 #include <QColor>
+#include <QJsonObject>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -25,6 +26,13 @@ struct GraphDrawing {
 
 // Clears the surface and draws the figure and its labels.
 void draw_graph(GraphDrawing& g, Surface& s);
+
+// What the graph shows in world coordinates, for tools that check it:
+// {"curves": [{"function": 1, "text": "..."}], "points": [{"name": "S1",
+// "x": .., "y": ..}], "segments": [{"from": [x, y], "to": [x, y],
+// "colour": "#009600", "width": 4}]}: the visible curves, the named points
+// that are drawn and the segments (asymptotes, solution marks).
+QJsonObject graph_json(const GraphDrawing& g);
 
 // --- helpers of the graph builders ---
 

@@ -133,20 +133,22 @@ void TdiffkettingForm::create_type_lists() {
     Panel5 = new QFrame(this);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     fill_practice_yellow(Panel5);
+    // Small enough for the room between "Toon hint" and the level group.
     Label5 = make_label(Panel5, QStringLiteral("Label5"), QStringLiteral("Aantal decimalen"), 9);
-    Label5->setGeometry(2, 0, 130, 32);
+    Label5->setWordWrap(true);
+    Label5->setGeometry(2, 0, 88, 34);
     register_text(Label5, TextKind::Label, kDecimalsLabel);
     ComboBox3 = new QComboBox(Panel5);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     for (int i = 0; i <= 8; ++i)
         ComboBox3->addItem(QString::number(i));
-    ComboBox3->setGeometry(134, 4, 48, kListHeight);
+    ComboBox3->setGeometry(92, 4, 46, kListHeight);
     add_shared_keys(ComboBox3);
     connect(ComboBox3, &QComboBox::activated, this, [this](int index) {
         settings_while_shown().set_decimals(index);
         option_click();
     });
-    Panel5->resize(186, 34);
+    Panel5->resize(140, 34);
 }
 
 void TdiffkettingForm::create_option_controls() {

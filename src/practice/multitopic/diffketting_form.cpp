@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "drawing/explanation/card_description.h"
+#include "drawing/cards/explanation_cards.h"
 #include "drawing/explanation/tekening_form.h"
+#include "formula/display_json.h"
 #include "formula/surface_pane.h"
 #include "practice/common/floating_panel.h"
 #include "practice/multitopic/multitopic_mode.h"

@@ -16,11 +16,15 @@
 #include "practice/multitopic/topics/domain_range.h"
 #include "practice/multitopic/topics/estimating.h"
 #include "practice/multitopic/topics/factoring_out.h"
+#include "practice/multitopic/topics/fraction_inequalities.h"
 #include "practice/multitopic/topics/linear_equations.h"
 #include "practice/multitopic/topics/logarithm_workers.h"
 #include "practice/multitopic/topics/percentages.h"
+#include "practice/multitopic/topics/power_equations.h"
 #include "practice/multitopic/topics/power_forms.h"
 #include "practice/multitopic/topics/power_rule.h"
+#include "practice/multitopic/topics/root_equations.h"
+#include "practice/multitopic/topics/root_inequalities.h"
 #include "practice/multitopic/topics/sequences.h"
 #include "practice/multitopic/topics/sinusoid_drawing.h"
 #include "practice/multitopic/topics/solving_for_variable.h"
@@ -62,6 +66,10 @@ void register_topics() {
     register_topic<SequencesWorker>(37, 19);
     register_topic<CleverCalculationWorker>(43);
     register_topic<EstimatingWorker>(44);
+    register_topic<RootEquationWorker>(23);
+    register_topic<PowerEquationWorker>(24, 15);
+    register_topic<FractionInequalityWorker>(64, 11);
+    register_topic<RootInequalityWorker>(65);
 }
 
 QString code_text(int code) {

@@ -27,12 +27,12 @@ int read_number(int& value) {
 
 }  // namespace
 
-RootTable load_root_table() {
+RootTable load_root_table(bool report) {
     RootTable table;
     if (!QFileInfo(data_path(kRootTableFile)).isFile()) return table;
     table.status = RootTable::Malformed;
     if (!open_read_file(kRootTableFile, false)) {
-        show_message(msg(kFaultMessage) + QLatin1Char(' ') + kRootTableFile);
+        if (report) show_message(msg(kFaultMessage) + QLatin1Char(' ') + kRootTableFile);
         return table;
     }
     for (int i = 0; i < kRootRecords; ++i) {
@@ -42,9 +42,10 @@ RootTable load_root_table() {
                 table.fault_line = fault;
                 close_read_file();
                 table.records.clear();
-                show_message(msg(kFaultMessage) + QLatin1Char(' ') + kRootTableFile +
-                             QLatin1Char('\n') + msg(kFaultLine) + QLatin1Char(' ') +
-                             QString::number(table.fault_line));
+                if (report)
+                    show_message(msg(kFaultMessage) + QLatin1Char(' ') + kRootTableFile +
+                                 QLatin1Char('\n') + msg(kFaultLine) + QLatin1Char(' ') +
+                                 QString::number(table.fault_line));
                 return table;
             }
         }

@@ -24,7 +24,8 @@ inline constexpr int kRootRecords = 42;
 inline const QString kRootTableFile = QStringLiteral("awortel.txt");
 
 // Reads the table with the shared line reader. A file that is there but
-// cannot be read as the table is reported in one message.
-RootTable load_root_table();
+// cannot be read as the table is reported in one message (unless
+// `report` is off: a reader after the window, which has reported it).
+RootTable load_root_table(bool report = true);
 
 }  // namespace cifrala

@@ -74,6 +74,7 @@ std::vector<TopicRow> make_rows() {
              [](TopicRow& r) {
                  r.controls = kDecimals;
                  r.frame = SheetFrame::Lower;
+                 r.decimals_left = 380;  // beside the level group, not over it
              }),
         with(row("trigonometric_equations", 27, 13, 700, 24, 77),
              [](TopicRow& r) {

@@ -38,6 +38,19 @@ Fraction operator-(const Fraction& a, const Fraction& b) {
                     static_cast<long long>(a.q) * b.q);
 }
 
+Fraction operator+(const Fraction& a, const Fraction& b) {
+    return rational(static_cast<long long>(a.p) * b.q + static_cast<long long>(b.p) * a.q,
+                    static_cast<long long>(a.q) * b.q);
+}
+
+Fraction operator-(const Fraction& a) {
+    return {-a.p, a.q};
+}
+
+Fraction operator/(const Fraction& a, const Fraction& b) {
+    return rational(static_cast<long long>(a.p) * b.q, static_cast<long long>(a.q) * b.p);
+}
+
 QString joining_sign(bool negative, bool first) {
     if (first) return negative ? QStringLiteral("-") : QString();
     return negative ? QStringLiteral(" - ") : QStringLiteral(" + ");

@@ -29,6 +29,10 @@ struct Fraction {
 Fraction rational(long long p, long long q = 1);
 Fraction operator*(const Fraction& a, const Fraction& b);
 Fraction operator-(const Fraction& a, const Fraction& b);
+Fraction operator+(const Fraction& a, const Fraction& b);
+Fraction operator-(const Fraction& a);
+// a / b (b != 0).
+Fraction operator/(const Fraction& a, const Fraction& b);
 
 // One term c x^n of a polynomial.
 struct Term {
