@@ -1,6 +1,7 @@
 #include "practice/catalogue.h"
 
 #include "drawing/cards/algebra_window_cards.h"
+#include "drawing/cards/antiderivative_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
 #include "drawing/cards/lens_cards.h"
@@ -52,6 +53,7 @@ void register_catalogue() {
     register_algebra_window_cards();
     register_lens_cards();
     register_time_units_cards();
+    register_antiderivative_cards();
 }
 
 }  // namespace cifrala

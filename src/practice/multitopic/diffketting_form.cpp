@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -163,6 +164,20 @@ void TdiffkettingForm::use_topic_style(const TopicRow& row) {
     s.measure_only = false;
 }
 
+// The second surface in the topic's font; the panel three line units above
+// the worksheet's bottom edge (its surface reaches down to the hint line).
+void TdiffkettingForm::set_up_continue_panel(const TopicRow& row) {
+    Panel4->move(0, Image1->height() - 3 * row.line_unit);
+    Surface& s = Image2->surface();
+    SurfaceStyle style = s.style();
+    style.font = diffketting_style(row).font;
+    s.set_style(style);
+    s.set_font(style.font);
+    s.set_pen(3, Qt::black);
+    s.stored_line_unit = row.line_unit;
+    s.clearimage();
+}
+
 void TdiffkettingForm::FormShow(const TopicRow& row) {
     help_button->setVisible(!Panel8->isVisibleTo(this));
     use_topic_style(row);
@@ -175,6 +190,7 @@ void TdiffkettingForm::FormShow(const TopicRow& row) {
         settings_while_shown().set_exact_roots(false);
         ComboBox3->setCurrentIndex(std::clamp(number_settings.decimals, 0, 8));
     }
+    if (row.controls & topic_controls::kContinuePanel) set_up_continue_panel(row);
     show_topic_controls(row);
     Button1->show();
     Button2->hide();
@@ -344,6 +360,14 @@ void TdiffkettingForm::explain() {
     keep_card_off_the_buttons(*card);
     card->raise();
     activateWindow();
+}
+
+QImage TdiffkettingForm::picture() const {
+    QImage out = PracticeWindow::picture();
+    if (!Panel4->isVisibleTo(this)) return out;
+    QPainter painter(&out);
+    painter.drawImage(Panel4->pos(), Image2->surface().image());
+    return out;
 }
 
 void TdiffkettingForm::hint(int message, int row) {

@@ -44,6 +44,8 @@ public:
     void hint(int message, int row = 0) override;
     // Shows the explanation card of the exercise, or draws it anew.
     void explain() override;
+    // The worksheet with the continue panel on it, where it is shown.
+    QImage picture() const override;
 
     // --- state ---
     const RootTable& root_table() const { return root_table_; }
@@ -115,6 +117,8 @@ public:
     SurfacePane* Image4;    // the number line's scale
     FloatingPanel* Panel3;  // the speech cloud
     SurfacePane* Image3;    // the cloud's surface
+    QFrame* Panel4;         // the continue panel on the worksheet (numbers in columns)
+    SurfacePane* Image2;    // its surface, yellow (SurfaceRole::Second)
 
 protected:
     void showing() override;
@@ -134,6 +138,7 @@ private:
     void map_roles();
     void place_type_group();
     void use_topic_style(const TopicRow& row);
+    void set_up_continue_panel(const TopicRow& row);
     void show_topic_controls(const TopicRow& row);
     void function_type_changed();
     bool opens_explanation(const TopicRow& row) const;

@@ -8,7 +8,9 @@
 #include "practice/multitopic/multitopic_texts.h"
 #include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
+#include "practice/multitopic/topics/antiderivatives.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/columns.h"
 #include "practice/multitopic/topics/power_rule.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
@@ -29,6 +31,10 @@ void register_topics() {
     register_topic<ChainRuleWorker>(15, 4);
     register_topic<ChainRuleWorker>(16, 5);
     register_topic<ChainRuleWorker>(kAnyCode, 6, draw_chain_category);
+    for (const int topic : {17, 18, 19, 20, 21})
+        register_topic<AntiderivativeWorker>(topic, 12);
+    register_topic<AntiderivativeWorker>(kAnyCode, 12, draw_antiderivative_family);
+    register_topic<ColumnsWorker>(34, 14);
 }
 
 QString code_text(int code) {
