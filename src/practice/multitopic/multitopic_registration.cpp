@@ -43,16 +43,19 @@ QString code_text(int code) {
 
 // The registered row that `--topic` and `--category` name: a topic chooses
 // its row (and the row its category), a category alone the row of that
-// category; neither, the first built topic.
+// category (the one without a topic code where it has one: "alle
+// varianten"); neither, the first built topic.
 const TopicRow* requested_row(const RenderOptions& o) {
     const QString topic = o.value(QStringLiteral("topic"));
     const QString category = o.value(QStringLiteral("category"));
+    const TopicRow* first = nullptr;
     for (const TopicRow* r : registered_topic_rows()) {
         if (!topic.isEmpty() && code_text(r->topic) != topic) continue;
         if (!category.isEmpty() && code_text(r->category) != category) continue;
-        return r;
+        if (topic.isEmpty() && !category.isEmpty() && r->topic == kAnyCode) return r;
+        if (!first) first = r;
     }
-    return nullptr;
+    return first;
 }
 
 // The render options every registered row brings, joined by name.

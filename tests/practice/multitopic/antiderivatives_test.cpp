@@ -12,9 +12,12 @@
 #include <map>
 #include <set>
 
+#include <QJsonArray>
+
 #include "drawing/cards/explanation_cards.h"
 #include "drawing/explanation/tekening_form.h"
 #include "formula/display_reader.h"
+#include "practice/common/render_registry.h"
 #include "practice/multitopic/multitopic_fixture.h"
 #include "practice/multitopic/topics/antiderivatives.h"
 #include "practice/multitopic/worksheet_expressions.h"
@@ -358,6 +361,32 @@ TEST_F(Antiderivatives, AllVariantsDrawsEveryFamilyWithItsOwnHintsCardAndFont) {
         window->hide();
     }
     EXPECT_EQ(families, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+// "--render multitopic --category 12" without a topic works "alle varianten".
+TEST(AntiderivativeRender, TheCategoryAloneRendersAllVariants) {
+    const SelectionValues saved = selection;
+    std::set<QString> kinds;
+    for (int seed = 1; seed <= 20; ++seed) {
+        RenderRequest r;
+        QString error;
+        ASSERT_TRUE(parse_render_request(
+            {QStringLiteral("multitopic"), QStringLiteral("--category"), QStringLiteral("12"),
+             QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--out"),
+             QStringLiteral("x.json")},
+            r, &error));
+        const QString first = render_exercise_json(r, &error)
+                                  .value(QStringLiteral("lines"))
+                                  .toArray()
+                                  .at(0)
+                                  .toString();
+        for (const char* k : {"sin", "cos", "e^", "ln", "log"})
+            if (first.contains(QLatin1String(k))) kinds.insert(QString::fromLatin1(k));
+        if (first.contains(QLatin1String("(2x")) || first.contains(QLatin1String("(3x")))
+            kinds.insert(QStringLiteral("line"));
+    }
+    EXPECT_GE(kinds.size(), 3u);
+    selection = saved;
 }
 
 TEST(AntiderivativeCards, EachFamilyHasACardOfItsSizeThatHoldsItsContent) {
