@@ -301,7 +301,9 @@ TEST_F(Columns, TheSpecialCasesOccurAndThePanelNamesThem) {
                 const ColumnNumber result = e.result();
                 if (e.operation == ColumnsExercise::Multiply) {
                     const qint64 m = e.numbers[1].digits;
-                    if (m % 10 == 0) EXPECT_TRUE(seen.count(msg(kZeroDigit)));
+                    if (m % 10 == 0) {
+                        EXPECT_TRUE(seen.count(msg(kZeroDigit)));
+                    }
                 }
                 if (e.uses_decimals() && result.digits % 10 == 0) {
                     EXPECT_TRUE(seen.count(msg(kTrailingZeros)));
@@ -312,7 +314,9 @@ TEST_F(Columns, TheSpecialCasesOccurAndThePanelNamesThem) {
                 if (e.operation == ColumnsExercise::Subtract && !e.uses_decimals()) {
                     const int top_digits = int(QString::number(e.numbers[0].digits).size());
                     const int result_digits = int(QString::number(result.digits).size());
-                    if (result_digits < top_digits) EXPECT_TRUE(seen.count(msg(kLeadingZero)));
+                    if (result_digits < top_digits) {
+                        EXPECT_TRUE(seen.count(msg(kLeadingZero)));
+                    }
                 }
             }
         }
