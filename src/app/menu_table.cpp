@@ -158,9 +158,12 @@ std::vector<MenuButton> build() {
         [](MenuButton& b) { b.chain_rule = 6; }));
     v.push_back(back("SpeedButton80", 3));
 
-    // Primitiveren (opening the group has set category 12)
+    // Primitiveren. Opening the group sets category 12, and so does each of
+    // its buttons: "Stop" in the multi-topic window sets the category to -1
+    // while the group stays open, and the next button must still open an
+    // antiderivative topic.
     auto integrate = [](const char* name, const char* caption, int tag, int topic_code, int kind) {
-        MenuButton b = topic(name, 8, caption, tag, T::MultiTopic, topic_code);
+        MenuButton b = topic(name, 8, caption, tag, T::MultiTopic, topic_code, 12);
         b.integration = kind;
         return b;
     };

@@ -3,6 +3,7 @@
 #include "drawing/cards/absolute_value_cards.h"
 #include "drawing/cards/algebra_basics_cards.h"
 #include "drawing/cards/algebra_window_cards.h"
+#include "drawing/cards/antiderivative_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
 #include "drawing/cards/domain_range_cards.h"
@@ -68,6 +69,7 @@ void register_catalogue() {
     register_domain_range_cards();
     register_absolute_value_cards();
     register_sinusoid_drawing_cards();
+    register_antiderivative_cards();
 }
 
 }  // namespace cifrala

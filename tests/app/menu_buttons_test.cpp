@@ -92,12 +92,12 @@ const std::vector<Row> kRows = {
     {"SpeedButton35", T::MultiTopic, 16, 5, K, K, K, K, false, {}},
     {"SpeedButton36", T::MultiTopic, K, 6, K, 6, K, K, false, {}},
     // Primitiveren
-    {"SpeedButton41", T::MultiTopic, 17, K, 1, K, K, K, false, {}},
-    {"SpeedButton43", T::MultiTopic, 18, K, 2, K, K, K, false, {}},
-    {"SpeedButton39", T::MultiTopic, 19, K, 4, K, K, K, false, {}},
-    {"SpeedButton40", T::MultiTopic, 20, K, 3, K, K, K, false, {}},
-    {"SpeedButton42", T::MultiTopic, 21, K, 5, K, K, K, false, {}},
-    {"SpeedButton45", T::MultiTopic, K, K, 6, K, K, K, false, {}},
+    {"SpeedButton41", T::MultiTopic, 17, 12, 1, K, K, K, false, {}},
+    {"SpeedButton43", T::MultiTopic, 18, 12, 2, K, K, K, false, {}},
+    {"SpeedButton39", T::MultiTopic, 19, 12, 4, K, K, K, false, {}},
+    {"SpeedButton40", T::MultiTopic, 20, 12, 3, K, K, K, false, {}},
+    {"SpeedButton42", T::MultiTopic, 21, 12, 5, K, K, K, false, {}},
+    {"SpeedButton45", T::MultiTopic, K, 12, 6, K, K, K, false, {}},
     // Algebra II
     {"SpeedButton67", T::MultiTopic, 30, 11, K, K, K, K, false, {}},
     {"SpeedButton64", T::MultiTopic, 29, 11, K, K, K, K, false, {}},

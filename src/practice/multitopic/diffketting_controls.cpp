@@ -19,6 +19,7 @@
 #include "formula/surface_pane.h"
 #include "practice/common/floating_panel.h"
 #include "practice/multitopic/diffketting_form.h"
+#include "practice/multitopic/multitopic_style.h"
 #include "practice/multitopic/multitopic_texts.h"
 
 namespace cifrala {
@@ -236,6 +237,21 @@ void TdiffkettingForm::create_strips_and_cloud() {
     create_number_lines();
 
     std::tie(Panel3, Image3) = add_cloud_panel(QStringLiteral("Panel3"), QStringLiteral("Image3"));
+
+    // The continue panel lies on the worksheet (it moves with it); its
+    // yellow surface shows the side calculations of the numbers in columns.
+    Panel4 = new QFrame(Image1);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    fill_practice_yellow(Panel4);
+    SurfaceStyle second = diffketting_style(SheetFrame::Top, 30, true);
+    second.frame.own_background = true;
+    second.frame.background = QColor(255, 255, 0);
+    Image2 = add_pane(SurfaceRole::Second, QStringLiteral("Image2"), QSize(Image1->width(), 80),
+                      second, Panel4);
+    Image2->move(0, 0);
+    Image2->surface().hints_enabled = [this] { return hint_check->isChecked(); };
+    Panel4->resize(Image2->size());
+    Panel4->hide();
 }
 
 void TdiffkettingForm::map_roles() {
@@ -262,6 +278,7 @@ void TdiffkettingForm::declare_topic_controls() {
         {tc::kStructure, {GroupBox3}, false, false, 0},
         {tc::kBottomStrip, {Panel8}, false, false, row},
         {tc::kDecimals, {Panel5}, false, false, 36},
+        {tc::kContinuePanel, {Panel4}, false, false, 0},
         {tc::kNoLevel, {level_group}, true, false, row},
         {tc::kNoHelp, {help_button}, true, false, row},
         {tc::kNoCopy, {copy_button}, true, false, row},

@@ -167,6 +167,20 @@ void TdiffkettingForm::use_topic_style(const TopicRow& row) {
     s.measure_only = false;
 }
 
+// The second surface in the topic's font; the panel three line units above
+// the worksheet's bottom edge (its surface reaches down to the hint line).
+void TdiffkettingForm::set_up_continue_panel(const TopicRow& row) {
+    Panel4->move(0, Image1->height() - 3 * row.line_unit);
+    Surface& s = Image2->surface();
+    SurfaceStyle style = s.style();
+    style.font = diffketting_style(row).font;
+    s.set_style(style);
+    s.set_font(style.font);
+    s.set_pen(3, Qt::black);
+    s.stored_line_unit = row.line_unit;
+    s.clearimage();
+}
+
 void TdiffkettingForm::FormShow(const TopicRow& row) {
     help_button->setVisible(!Panel8->isVisibleTo(this));
     use_topic_style(row);
@@ -179,6 +193,7 @@ void TdiffkettingForm::FormShow(const TopicRow& row) {
         settings_while_shown().set_exact_roots(false);
         ComboBox3->setCurrentIndex(std::clamp(number_settings.decimals, 0, 8));
     }
+    if (row.controls & topic_controls::kContinuePanel) set_up_continue_panel(row);
     show_topic_controls(row);
     Button1->show();
     Button2->hide();
@@ -394,8 +409,17 @@ void TdiffkettingForm::hint(int message, int row) {
 
 // --- what the render mode writes ---
 
+// The worksheet with the continue panel on it where it is shown.
+QImage TdiffkettingForm::sheet_picture() const {
+    QImage out = PracticeWindow::picture();
+    if (!Panel4->isVisibleTo(this)) return out;
+    QPainter painter(&out);
+    painter.drawImage(Panel4->pos(), Image2->surface().image());
+    return out;
+}
+
 QImage TdiffkettingForm::picture() const {
-    const QImage sheet = PracticeWindow::picture();
+    const QImage sheet = sheet_picture();
     const TopicWorker* w = topic_worker();
     const QVariantMap values = w ? w->explanation_values() : QVariantMap();
     const QImage card = values.isEmpty() ? QImage() : card_picture(selection.topic_code, values);

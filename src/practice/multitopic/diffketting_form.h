@@ -135,6 +135,8 @@ public:
     QCheckBox* CheckBox5;   // "Verfijnen"
     FloatingPanel* Panel3;  // the speech cloud
     SurfacePane* Image3;    // the cloud's surface
+    QFrame* Panel4;         // the continue panel on the worksheet (numbers in columns)
+    SurfacePane* Image2;    // its surface, yellow (SurfaceRole::Second)
 
 protected:
     void showing() override;
@@ -165,10 +167,12 @@ private:
     void map_roles();
     void place_type_group();
     void use_topic_style(const TopicRow& row);
+    void set_up_continue_panel(const TopicRow& row);
     void show_topic_controls(const TopicRow& row);
     void function_type_changed();
     bool opens_explanation(const TopicRow& row) const;
     void keep_card_off_the_buttons(QWidget& card) const;
+    QImage sheet_picture() const;
 
     RootTable root_table_;
     std::vector<TopicControl> controls_;

@@ -10,9 +10,11 @@
 #include "practice/multitopic/topic_routines.h"
 #include "practice/multitopic/topics/absolute_value.h"
 #include "practice/multitopic/topics/algebraic_fractions.h"
+#include "practice/multitopic/topics/antiderivatives.h"
 #include "practice/multitopic/topics/brackets.h"
 #include "practice/multitopic/topics/chain_rule.h"
 #include "practice/multitopic/topics/clever_calculation.h"
+#include "practice/multitopic/topics/columns.h"
 #include "practice/multitopic/topics/domain_range.h"
 #include "practice/multitopic/topics/estimating.h"
 #include "practice/multitopic/topics/factoring_out.h"
@@ -70,6 +72,10 @@ void register_topics() {
     register_topic<PowerEquationWorker>(24, 15);
     register_topic<FractionInequalityWorker>(64, 11);
     register_topic<RootInequalityWorker>(65);
+    for (const int topic : {17, 18, 19, 20, 21})
+        register_topic<AntiderivativeWorker>(topic, 12);
+    register_topic<AntiderivativeWorker>(kAnyCode, 12, draw_antiderivative_family);
+    register_topic<ColumnsWorker>(34, 14);
 }
 
 QString code_text(int code) {
@@ -78,16 +84,19 @@ QString code_text(int code) {
 
 // The registered row that `--topic` and `--category` name: a topic chooses
 // its row (and the row its category), a category alone the row of that
-// category; neither, the first built topic.
+// category (the one without a topic code where it has one: "alle
+// varianten"); neither, the first built topic.
 const TopicRow* requested_row(const RenderOptions& o) {
     const QString topic = o.value(QStringLiteral("topic"));
     const QString category = o.value(QStringLiteral("category"));
+    const TopicRow* first = nullptr;
     for (const TopicRow* r : registered_topic_rows()) {
         if (!topic.isEmpty() && code_text(r->topic) != topic) continue;
         if (!category.isEmpty() && code_text(r->category) != category) continue;
-        return r;
+        if (topic.isEmpty() && !category.isEmpty() && r->topic == kAnyCode) return r;
+        if (!first) first = r;
     }
-    return nullptr;
+    return first;
 }
 
 // The render options every registered row brings, joined by name.

@@ -32,8 +32,10 @@ SuperscriptStyle diffketting_superscript_small() {
     return {8, -2};
 }
 
+// The band is cleared down to the row's bottom edge (H - k * L): the
+// worksheet's large font reaches lower than one line unit.
 HintStyle diffketting_hint_row() {
-    return HintStyle{0, 10, 43, 40, false};
+    return HintStyle{0, 10, 43, 43, false};
 }
 
 HintStyle diffketting_hint_text() {

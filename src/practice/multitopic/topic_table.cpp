@@ -63,7 +63,7 @@ std::vector<TopicRow> make_rows() {
              [](TopicRow& r) { r.integration_kind = 3; }),
         with(row("antiderivative_sinusoids", 21, 12, 709, 26, 62),
              [](TopicRow& r) { r.integration_kind = 5; }),
-        with(row("antiderivative_all", kAny, 12, 707, 26, 62),
+        with(row("antiderivative_all", kAny, 12, 709, 26, 62),
              [](TopicRow& r) { r.integration_kind = 6; }),
         with(row("root_equations", 23, kAny, 703, 20, 68),
              [](TopicRow& r) {
@@ -95,7 +95,7 @@ std::vector<TopicRow> make_rows() {
         with(row("numbers_in_columns", 34, 14, 701, 30, 40),
              [](TopicRow& r) {
                  r.courier = true;
-                 r.controls = kOperations;
+                 r.controls = kOperations | kContinuePanel;
                  r.explains = Explains::Never;
                  r.written_at_generation = true;
              }),

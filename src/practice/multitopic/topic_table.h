@@ -34,6 +34,7 @@ enum : unsigned {
     kNoHelp = 1u << 15,          // no help button
     kNoCopy = 1u << 16,          // no copy button
     kEquationChoice = 1u << 17,  // no control: the menu opens it for equations or inequalities
+    kContinuePanel = 1u << 18,   // the continue panel with the second surface (yellow)
 };
 }  // namespace topic_controls
 
