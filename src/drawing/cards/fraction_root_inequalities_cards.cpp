@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCallSides = 1530;
 constexpr int kVerticalAsymptote = 1847;
-constexpr int kHorizontalAsymptote = 1848;
+constexpr int kHorizontalAsymptote = 3245;  // (1848 says more: "for very large x")
 constexpr int kToTheLeft = 2206;
 constexpr int kOneFraction = 2207;
 constexpr int kNumeratorZeros = 2208;

@@ -64,7 +64,7 @@ constexpr int kNone = 3244;  // "geen"
 
 // Words the sheet shares with the cards.
 constexpr int kVerticalAsymptote = 1847;
-constexpr int kHorizontalAsymptote = 1848;
+constexpr int kHorizontalAsymptote = 3245;  // (1848 says more: "for very large x")
 constexpr int kCardNumeratorZeros = 2208;
 constexpr int kCardDenominatorZero = 2209;
 
