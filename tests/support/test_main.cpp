@@ -10,6 +10,19 @@
 #include "text/file_dialogs.h"
 #include "text/notify.h"
 #include "text/program_dir.h"
+#include "util/selection.h"
+
+namespace {
+
+// The menu's options are program-wide: a test that changes them (no theory
+// windows, say) gets them back as they were for the tests after it.
+class KeepProgramOptions : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { kept_ = cifrala::program_options; }
+    void OnTestEnd(const ::testing::TestInfo&) override { cifrala::program_options = kept_; }
+    cifrala::ProgramOptions kept_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,5 +41,6 @@ int main(int argc, char** argv) {
     // Nor may a file dialog: unless a test answers it, it is cancelled.
     cifrala::set_file_dialog_handler([](const cifrala::FileDialogRequest&) { return QString(); });
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KeepProgramOptions);
     return RUN_ALL_TESTS();
 }

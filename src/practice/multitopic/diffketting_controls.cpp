@@ -118,7 +118,7 @@ void TdiffkettingForm::create_type_lists() {
         add_option_control(r);
     register_text(RadioButton11, TextKind::RadioButton, kArithmetic);
     register_text(RadioButton12, TextKind::RadioButton, kGeometric);
-    Panel6->resize(200, kListHeight);
+    Panel6->resize(260, kListHeight);
 
     Panel7 = new QFrame(GroupBox2);
     Panel7->setObjectName(QStringLiteral("Panel7"));

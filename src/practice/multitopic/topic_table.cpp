@@ -17,7 +17,11 @@ constexpr int kLogarithmsEquation = 2071;
 constexpr int kSinusoidDrawingHelp = 3600;
 
 TopicRow row(const char* name, int topic, int category, int help, int font_size, int line_unit) {
-    TopicRow r{QString::fromLatin1(name), topic, category, help};
+    TopicRow r;
+    r.name = QString::fromLatin1(name);
+    r.topic = topic;
+    r.category = category;
+    r.help = help;
     r.font_size = font_size;
     r.line_unit = line_unit;
     return r;
@@ -110,7 +114,10 @@ std::vector<TopicRow> make_rows() {
              }),
         with(row("factoring_out", 36, 18, 721, 28, 68),
              [](TopicRow& r) { r.explains = Explains::Never; }),
-        with(row("sequences", 37, 19, 722, 28, 60),
+        // The lines a little closer than 60: the group with the sequence
+        // kind sits over the sheet's lower band, and the geometric sum is
+        // the eighth line.
+        with(row("sequences", 37, 19, 722, 28, 56),
              [](TopicRow& r) { r.controls = kSequenceTypes; }),
         with(row("algebraic_fractions", 38, 20, 723, 28, 68),
              [](TopicRow& r) {

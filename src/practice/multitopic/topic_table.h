@@ -55,9 +55,9 @@ enum class Explains {
 
 struct TopicRow {
     QString name;  // the topic's name, also the mode's name
-    int topic;     // kAnyCode: the menu does not write it
-    int category;  // kAnyCode: any category
-    int help;
+    int topic = 0;     // kAnyCode: the menu does not write it
+    int category = 0;  // kAnyCode: any category
+    int help = 0;
     int font_size = 26;
     int line_unit = 62;
     bool courier = false;  // "Courier new" bold instead of "verdana"

@@ -124,6 +124,23 @@ void QuadraticWorker::fitted(const std::function<void()>& write) {
     write_fitting(sheet(), write, kSmallestFont, kRightMargin);
 }
 
+void QuadraticWorker::discriminant_line(const std::function<void()>& value) {
+    const auto both = [&] {
+        write_filled_discriminant();
+        value();
+    };
+    if (!sheet().style().wrap_to_fit || fits(sheet(), both, kRightMargin)) {
+        fitted(both);
+        return;
+    }
+    // Too long for one line: the value goes on the next one, both at the
+    // sheet's size (each part smaller only where it fits on no line).
+    fitted([&] { write_filled_discriminant(); });
+    next_line();
+    sheet().my_textout(QStringLiteral("  "));
+    fitted(value);
+}
+
 void QuadraticWorker::either(const std::function<void()>& first,
                              const std::function<void()>& second, const QString& blanks,
                              bool tall) {
@@ -474,10 +491,7 @@ void QuadraticWorker::solve_with_discriminant() {
     const bool square = perfect_square(D, root);
     const long long two_a = 2 * A;
     if (D < 0) {
-        fitted([&] {
-            write_filled_discriminant();
-            sheet().my_textout(kIs + int_text(D));
-        });
+        discriminant_line([&] { sheet().my_textout(kIs + int_text(D)); });
         solution.roots.clear();
         end(kNoSolutions);
         return;
@@ -500,8 +514,7 @@ void QuadraticWorker::solve_with_discriminant() {
     }
     if (square && D > 0) {
         write_discriminant_rule();
-        fitted([&] {
-            write_filled_discriminant();
+        discriminant_line([&] {
             sheet().my_textout(kIs + int_text(D) + kIs + int_text(root));
             sheet().in_de_machttxt(QStringLiteral("2"));
         });
@@ -538,10 +551,7 @@ void QuadraticWorker::solve_with_discriminant() {
     if (D == 0) {
         write_coefficients();
         write_discriminant_rule();
-        fitted([&] {
-            write_filled_discriminant();
-            sheet().my_textout(QStringLiteral(" = 0"));
-        });
+        discriminant_line([&] { sheet().my_textout(QStringLiteral(" = 0")); });
         next_line();
         room_above();
         fitted([&] {
@@ -578,10 +588,7 @@ void QuadraticWorker::solve_with_discriminant() {
     }
     write_coefficients();
     write_discriminant_rule();
-    fitted([&] {
-        write_filled_discriminant();
-        sheet().my_textout(kIs + int_text(D));
-    });
+    discriminant_line([&] { sheet().my_textout(kIs + int_text(D)); });
     next_line();
     auto pair = [&](const QString& minus_b, const QString& coefficient, const QString& radicand,
                     const QString& bottom) {
@@ -614,9 +621,10 @@ void QuadraticWorker::solve_with_discriminant() {
 
 void QuadraticWorker::write_approximations(double x1, double x2) {
     // Both with the chosen number of decimals, also where it ends in 0.
-    either([&] { sheet().my_textout(kApproximately + format_decimals(x1, number_settings.decimals)); },
-           [&] { sheet().my_textout(kApproximately + format_decimals(x2, number_settings.decimals)); },
-           kTwo, false);
+    either(
+        [&] { sheet().my_textout(kApproximately + format_decimals(x1, number_settings.decimals)); },
+        [&] { sheet().my_textout(kApproximately + format_decimals(x2, number_settings.decimals)); },
+        kTwo, false);
     solution.roots = {x1, x2};
     solution.approximated = true;
     host().show_control(ControlRole::DecimalsGroup, true);

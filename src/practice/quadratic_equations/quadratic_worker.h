@@ -77,6 +77,10 @@ private:
     // Writes `write` on the current line, smaller where it would pass the
     // sheet's right edge.
     void fitted(const std::function<void()>& write);
+    // D filled in, then what `value` writes after it ("= 48400 = 220²"):
+    // on one line, or on a sheet where long lines go on over the next line,
+    // the value on a line of its own when the two do not fit together.
+    void discriminant_line(const std::function<void()>& value);
     // Two statements with "of" between them (`blanks` on either side) on
     // one line where they fit; else the first with "of", and the second on
     // the next line. `tall`: they hold fractions.

@@ -26,7 +26,7 @@ std::unique_ptr<PracticeWindow> make_roots(const RenderOptions& o) {
                                                                   : window->RadioButton5)
         ->setChecked(true);
     // The options of the modes' own controls.
-    for (const QString name :
+    for (const QString& name :
          {QStringLiteral("crossings"), QStringLiteral("value"), QStringLiteral("coefficients")})
         for (const ModeRow& row : window->modes().rows())
             if (row.mode) row.mode->apply_option(name, o.value(name));

@@ -225,10 +225,12 @@ TEST_F(Graphs, DomainAndRangeBandsLeaveOutWhatIsExcluded) {
         const FigurePoint &a = figure.points[g.a], &b = figure.points[g.b];
         // A band on the first axis does not reach over x = q, one on the
         // second not over y = a.
-        if (a.y == 0 && b.y == 0)
+        if (a.y == 0 && b.y == 0) {
             EXPECT_FALSE(std::min(a.x, b.x) <= e.q && std::max(a.x, b.x) >= e.q);
-        if (a.x == 0 && b.x == 0)
+        }
+        if (a.x == 0 && b.x == 0) {
             EXPECT_FALSE(std::min(a.y, b.y) <= e.a && std::max(a.y, b.y) >= e.a);
+        }
     }
     EXPECT_EQ(bands, 4);
     RootFunctionGraph r{1, 1, 2, 3, false, true, false};

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <random>
+#include <set>
 #include <variant>
 
 #include "formula/display_reader.h"
@@ -36,28 +37,45 @@ int seeds() {
     return n > 0 ? n : kSeeds;
 }
 
-// Every combination of the topic's listed option values, or a fixed sample
-// of them when there are too many. Options without listed values are left
-// to the topic.
+// Combinations of the topic's listed option values that the topic takes
+// (an option may also be left out), drawn from all of them: every value
+// that some combination takes appears at least once, then more up to
+// kMostChoices. Options without listed values are left to the topic.
 std::vector<RenderOptions> choices(const RenderTopic& topic) {
+    constexpr size_t kPool = 4096;
+    std::mt19937 draw(7);
+    const auto taken = [&](const RenderOptions& o) {
+        return !topic.refuse || topic.refuse(o).isEmpty();
+    };
     std::vector<RenderOptions> all{{}};
     for (const RenderOption& o : topic.options) {
         if (o.values.isEmpty()) continue;
         std::vector<RenderOptions> more;
-        for (const RenderOptions& c : all)
+        for (const RenderOptions& c : all) {
+            more.push_back(c);
             for (const QString& v : o.values) {
                 RenderOptions with = c;
                 with.insert(o.name, v);
-                more.push_back(with);
+                if (taken(with)) more.push_back(with);
             }
+        }
+        std::shuffle(more.begin(), more.end(), draw);
+        if (more.size() > kPool) more.resize(kPool);
         all = std::move(more);
     }
-    if (all.size() > kMostChoices) {
-        std::mt19937 draw(7);
-        std::shuffle(all.begin(), all.end(), draw);
-        all.resize(kMostChoices);
+    std::vector<RenderOptions> out;
+    std::set<std::pair<QString, QString>> seen;
+    for (const RenderOptions& c : all) {
+        bool adds = false;
+        for (auto it = c.cbegin(); it != c.cend(); ++it)
+            adds = seen.insert({it.key(), it.value()}).second || adds;
+        if (adds) out.push_back(c);
     }
-    return all;
+    for (const RenderOptions& c : all) {
+        if (out.size() >= kMostChoices) break;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    return out;
 }
 
 QString request_text(const RenderRequest& r) {
@@ -105,6 +123,8 @@ std::vector<std::pair<QRect, QString>> panels_over(const PracticeWindow& w) {
     const QRect on_sheet(QPoint(0, 0), sheet->size());
     for (const QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c == sheet || !c->isVisibleTo(&w) || c->isAncestorOf(sheet)) continue;
+        // A window of its own (the explanation window lent to this one).
+        if (c->isWindow()) continue;
         if (qobject_cast<const SurfacePanel*>(c)) continue;
         // Below the worksheet in the stacking order: hidden by it.
         const QWidgetList siblings = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

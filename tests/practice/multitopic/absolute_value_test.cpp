@@ -134,9 +134,10 @@ TEST_F(AbsoluteValue, WrittenSolutionsHoldOrFailAndNoneIsMissed) {
                 return (every[0] && value >= -1e-12) || (every[1] && value <= 1e-12);
             };
             for (int side : {0, 1})
-                if (every[side])
+                if (every[side]) {
                     for (double t : {0.0, 0.5, 3.0, 17.0})
                         EXPECT_NEAR(*value_at(g, x0 + (side == 0 ? 1 : -1) * t / e.a), 0, 1e-9);
+                }
             // The scan: a sign change, or a dip to zero where the graph touches.
             const auto f = [&](double x) { return std::fabs(e.a * x + e.b) - (e.c * x + e.d); };
             double before = f(-kReach), prev = before;

@@ -106,7 +106,9 @@ TEST_F(AlgebraicFractions, EveryLineKeepsTheValueAndTheResultIsExactAndReduced) 
                 const AlgebraicFractionsExercise& e = w().exercise;
                 const QString exercise = exercise_text(e);
                 SCOPED_TRACE(exercise.toStdString());
-                if (operation < 4) EXPECT_EQ(e.operation, operation);
+                if (operation < 4) {
+                    EXPECT_EQ(e.operation, operation);
+                }
                 const int longest = e.operation == 1 ? 4 : e.operation == 2 ? 5 : 3;
                 const bool divided = e.common_divisor() > 1;
                 EXPECT_EQ(presses, longest - (divided ? 0 : 1) + (e.operation == 3 ? 1 : 0));
@@ -212,8 +214,9 @@ TEST(AlgebraicFractionsGeneration, LevelsOperationsAndTheProductsFreedom) {
         }
         // "Eenvoudig": with all four denominator coefficients non-zero, one of
         // the eight coefficients is 0.
-        if (level == 0 && e.q.a != 0 && e.q.b != 0 && e.s.a != 0 && e.s.b != 0)
+        if (level == 0 && e.q.a != 0 && e.q.b != 0 && e.s.a != 0 && e.s.b != 0) {
             EXPECT_TRUE(e.p.a == 0 || e.p.b == 0 || e.r.a == 0 || e.r.b == 0);
+        }
         // The product needs no division.
         AlgebraicFractionsExercise product = e;
         product.operation = 3;

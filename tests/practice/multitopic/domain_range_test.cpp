@@ -113,8 +113,9 @@ TEST_F(DomainRange, TheWrittenIntervalsAreTheFunctionsDomainAndRange) {
                     const double inward = side == 0 ? 1 : -1;
                     EXPECT_TRUE(value_at(f, *end + inward * kNear).has_value());
                     EXPECT_EQ(value_at(f, *end).has_value(), side == 0 ? i.lo_closed : i.hi_closed);
-                    if (!contains(domain, *end - inward * kNear))
+                    if (!contains(domain, *end - inward * kNear)) {
                         EXPECT_FALSE(value_at(f, *end - inward * kNear).has_value());
+                    }
                 }
             }
             // The range: every value lies in it; a closed end is attained,

@@ -344,8 +344,9 @@ TEST_F(FractionInequalities, TheGraphKindsShowTheGraphAndTheAlgebraicKindsTheTex
             ++marked;
             const double x = o.value(QStringLiteral("x")).toDouble(),
                          y = o.value(QStringLiteral("y")).toDouble();
-            EXPECT_NEAR(y, w.exercise.left(x), 1e-6);
-            EXPECT_NEAR(y, w.exercise.right(x), 1e-6);
+            // The description writes the points to six decimals.
+            EXPECT_NEAR(y, w.exercise.left(x), 1e-4);
+            EXPECT_NEAR(y, w.exercise.right(x), 1e-4);
         }
         EXPECT_EQ(marked, static_cast<int>(w.intersections.size()));
     }

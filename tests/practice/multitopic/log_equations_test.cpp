@@ -153,13 +153,16 @@ TEST_F(LogEquations, TheSolutionSolvesTheEquationAndNoneIsMissed) {
             const auto d = difference(e, *x);
             ASSERT_TRUE(d) << "the solution lies outside the domain";
             EXPECT_NEAR(*d, 0, 1e-9);
-            if (answer.size() > 2) EXPECT_NEAR(*log_value(answer[2]), *x, 0.005 + 1e-9);
+            if (answer.size() > 2) {
+                EXPECT_NEAR(*log_value(answer[2]), *x, 0.005 + 1e-9);
+            }
             // A fine grid: the sign changes only next to the solution.
             std::optional<double> before;
             for (double t = -kReach; t <= kReach; t += kStep) {
                 const auto now = difference(e, t);
-                if (before && now && (*before < 0) != (*now < 0))
+                if (before && now && (*before < 0) != (*now < 0)) {
                     EXPECT_NEAR(t, *x, 2 * kStep) << "another zero near " << t;
+                }
                 before = now;
             }
             // A root the sheet rejects solves the product equation outside

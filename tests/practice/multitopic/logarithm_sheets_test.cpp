@@ -120,8 +120,12 @@ TEST_F(LogarithmSheets, EachTopicHasItsCardAndTheInequalitiesSayWhereTheLogRises
         const QString all = s.display().joined_text();
         // The rules card is headed by its message; the equations card
         // shows the increasing and decreasing log only for inequalities.
-        if (v.topic != 1) EXPECT_TRUE(all.contains(msg(1725)));
-        if (v.topic == 1) EXPECT_EQ(all.contains(msg(3197)), !v.equation);
+        if (v.topic != 1) {
+            EXPECT_TRUE(all.contains(msg(1725)));
+        }
+        if (v.topic == 1) {
+            EXPECT_EQ(all.contains(msg(3197)), !v.equation);
+        }
     }
 }
 

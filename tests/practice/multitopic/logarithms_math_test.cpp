@@ -72,8 +72,9 @@ TEST_F(Logarithms, RulesKeepTheValueOnEveryLineAndEndExact) {
                     EXPECT_TRUE(near(x, v.front())) << l.text.toStdString();
                 // Lines about the logarithm keep its value; the others work
                 // out its argument.
-                if (l.reading.contains(QLatin1String("log")) || l.reading.startsWith('='))
+                if (l.reading.contains(QLatin1String("log")) || l.reading.startsWith('=')) {
                     EXPECT_TRUE(near(v.front(), *first)) << l.text.toStdString();
+                }
             }
             const QString result = pieces(lines.back().reading).back();
             EXPECT_TRUE(exact_text(result)) << lines.back().text.toStdString();
@@ -124,9 +125,10 @@ TEST_F(Logarithms, RewritingEndsWithOneLogarithmOfTheSameValue) {
                     }
                 }
                 // The calculator is needed: no fraction with a small denominator.
-                if (e.kind == Rewriting::Calculator)
+                if (e.kind == Rewriting::Calculator) {
                     for (int d = 1; d <= 12; ++d)
                         EXPECT_GT(std::fabs(*first * d - std::round(*first * d)), 1e-6);
+                }
                 if (e.kind == Rewriting::Numbers || e.kind == Rewriting::LooseNumber) {
                     // One logarithm, and not a whole number.
                     const QString last =

@@ -181,7 +181,6 @@ TEST_F(Estimating, EveryClickInsideTheRightPartIsTakenAndOneOutsideRefused) {
         EXPECT_EQ(*worker().place_on(SurfaceRole::NumberLine),
                   std::lround(exact_x(SurfaceRole::NumberLine, value, 100)));
         // The unit on the zoomed line.
-        const Surface& units = line(SurfaceRole::ZoomedLine);
         for (int u = ten; u < ten + 10; ++u) {
             worker().choose_unit_at(
                 std::lround(exact_x(SurfaceRole::ZoomedLine, u - ten + 0.5, 10)));

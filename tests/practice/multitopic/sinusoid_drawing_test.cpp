@@ -85,8 +85,12 @@ TEST_F(SinusoidDrawing, MarksAndWrittenValuesAreTheSinusoids) {
                 EXPECT_EQ(work(), 8);
                 const SinusoidExercise& e = w().exercise;
                 EXPECT_EQ(e.structure, structure);
-                if (functions == 1) EXPECT_FALSE(e.cosine);
-                if (functions != 3) EXPECT_GT(e.a, 0);
+                if (functions == 1) {
+                    EXPECT_FALSE(e.cosine);
+                }
+                if (functions != 3) {
+                    EXPECT_GT(e.a, 0);
+                }
                 (e.pi_with_factor ? with_factor : with_shift)++;
                 const Truth t = truth(e);
                 SCOPED_TRACE(read_line_texts(window->surface().display()).value(0).toStdString());
@@ -193,7 +197,9 @@ TEST(SinusoidDrawingEdges, FactorOneShiftZeroAndTheNegativeAmplitude) {
         EXPECT_TRUE(g.a != 0 && std::abs(g.a) <= 5 && std::abs(g.d) <= 5);
         EXPECT_TRUE(g.p >= 1 && g.p <= 4 && g.q >= 1 && g.q <= 4);
         EXPECT_GE(g.r, 0);
-        if (g.p >= g.q) EXPECT_LT(double(g.r) / g.s, double(g.p) / g.q);
+        if (g.p >= g.q) {
+            EXPECT_LT(double(g.r) / g.s, double(g.p) / g.q);
+        }
         zero = zero || g.r == 0;
     }
     EXPECT_TRUE(zero);

@@ -209,7 +209,9 @@ TEST(Generation, WithTheAbcFormulaTheLeadingCoefficientIsASquare) {
             none = none || D < 0;
             irrational = irrational || (D > 0 && !perfect_square(D, r));
             // "Eenvoudig" keeps a = 1, as its help says.
-            if (level == 0) EXPECT_EQ(e.A, 1);
+            if (level == 0) {
+                EXPECT_EQ(e.A, 1);
+            }
         }
         EXPECT_TRUE(none);
         EXPECT_TRUE(irrational);

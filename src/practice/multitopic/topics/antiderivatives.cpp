@@ -173,11 +173,16 @@ void AntiderivativeWorker::show_step() {
             write_line(kAntiderivative, stage(terms, school_form) << kPlusC);
             break;
         default: {
-            write_line(msg(kCheckLead) + QStringLiteral(" F'(x) = "), stage(terms, check_form));
+            // Each form is written once: the derivative of F, then the
+            // function in its power form and as it was given, where they
+            // read differently.
+            const Formula checked = stage(terms, check_form);
+            write_line(msg(kCheckLead) + QStringLiteral(" F'(x) = "), checked);
             const Formula powers = stage(terms, power_form);
-            append(powers);
+            if (plain_text(powers) != plain_text(checked)) append(powers);
             const Formula given = exercise.quotient ? quotient() : stage(terms, given_form);
-            if (plain_text(given) != plain_text(powers)) append(given);
+            if (plain_text(given) != plain_text(powers) && plain_text(given) != plain_text(checked))
+                append(given);
             finish(kDone);
             return;
         }

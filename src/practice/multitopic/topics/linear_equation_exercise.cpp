@@ -109,11 +109,19 @@ LinearExercise expert_plain() {
     } while (std::abs(A) < 2 || std::abs(A) > 8);
     const int B = signed_between(1, 20);
     int d = B + draw_numerator(A);
+    e.left = plain(a, B);
     if (draw_special()) {
         c = a;
         d = special_right_number(B);
+        // Written as two groups, so that the sides do not show at a glance
+        // that they are equal: 5x + 3 + 2x - 7 = 7x - 4.
+        int a1;
+        do {
+            a1 = a + signed_between(1, 5);
+        } while (a1 == 0 || a1 == a);
+        const int n1 = signed_between(1, 9);
+        e.left = {{{1, false, a1, n1}, {1, false, a - a1, B - n1}}, 1};
     }
-    e.left = plain(a, B);
     e.right = plain(c, d);
     return e;
 }

@@ -121,8 +121,9 @@ LogRulesExercise definition() {
     s.line(asked(e.expression));
     s.row(kPowerOfBase).line(a);
     if (k < 0) {
-        const qint64 big = ipow(g, -k);
-        s.more(then_equals(number(Rational(1, big))));
+        // A decimal (base 10) is first written as a fraction; any other
+        // base's argument is that fraction already.
+        if (g == 10) s.more(then_equals(number(Rational(1, ipow(g, -k)))));
         s.more(formula(QStringLiteral(" = "))
                << fraction_piece(formula(QStringLiteral("1")), power_of_base(g, Rational(-k))));
     }

@@ -1,5 +1,6 @@
 #include "practice/multitopic/topics/sequences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -91,20 +92,24 @@ public:
     SequenceWriter& sup(const QString& t) { return put(Formula{power_piece(formula(t))}); }
     // The summation sign with its bounds below and above it.
     SequenceWriter& sigma(int from, int to) {
-        const int x0 = s_.cursor.x, y = s_.cursor.y;
+        const int x0 = s_.cursor.x, y = s_.cursor.y, size = s_.font_size();
         const QString sign = QStringLiteral("Σ");
-        s_.set_font_size(s_.font_size() + 6);
+        s_.set_font_size(size + 6);
         const int ws = s_.text_width(sign);
-        if (!s_.measure_only) s_.text_at(x0, y - 6, sign);
-        s_.set_font_size(s_.font_size() - 20);
+        s_.set_font_size(size - 14);
         const QString low = QStringLiteral("k=") + int_text(from), high = int_text(to);
         const int wl = s_.text_width(low), wh = s_.text_width(high);
+        // The widest of the three sets the room; the others are centred in
+        // it, so a bound wider than the sign stays right of the margin.
+        const int room = std::max({ws, wl, wh});
         if (!s_.measure_only) {
-            s_.text_at(x0 + (ws - wl) / 2, y + 47, low);
-            s_.text_at(x0 + (ws - wh) / 2, y - 16, high);
+            s_.text_at(x0 + (room - wl) / 2, y + 47, low);
+            s_.text_at(x0 + (room - wh) / 2, y - 16, high);
         }
-        s_.set_font_size(s_.font_size() + 14);
-        s_.cursor.x = x0 + std::max(ws, wl) + 3;
+        s_.set_font_size(size + 6);
+        if (!s_.measure_only) s_.text_at(x0 + (room - ws) / 2, y - 6, sign);
+        s_.set_font_size(size);
+        s_.cursor.x = x0 + room + 3;
         return *this;
     }
 

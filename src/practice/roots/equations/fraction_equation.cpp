@@ -207,11 +207,16 @@ void FractionWorker::second_kind(int n) {
             sheet_.my_textout(denominator_text() + kIs);
             signed_fraction(sheet_, e.q, right, false, false);
             if (e.r == 0 && e.m == 1) {
-                // x alone already: the value, reduced and as a mixed number.
-                after(kPause, [this, right] {
-                    sheet_.my_textout(kIs);
-                    signed_fraction(sheet_, e.q, right, true, true);
-                });
+                // x alone already: the value, reduced and as a mixed number,
+                // when that reads differently.
+                const long long top = std::abs(static_cast<long long>(e.q)),
+                                bottom = std::abs(right);
+                if (bottom != 1 && (std::gcd(top, bottom) > 1 || top > bottom)) {
+                    after(kPause, [this, right] {
+                        sheet_.my_textout(kIs);
+                        signed_fraction(sheet_, e.q, right, true, true);
+                    });
+                }
                 end_exercise();
                 break;
             }
