@@ -3,12 +3,15 @@
 #include "drawing/cards/algebra_window_cards.h"
 #include "drawing/cards/arithmetic_cards.h"
 #include "drawing/cards/derivative_cards.h"
+#include "drawing/cards/graph_formulas_cards.h"
 #include "drawing/cards/lens_cards.h"
 #include "drawing/cards/quadratic_cards.h"
 #include "drawing/cards/roots_cards.h"
 #include "drawing/cards/roots_equation_cards.h"
 #include "drawing/cards/roots_function_cards.h"
+#include "drawing/cards/symmetry_cards.h"
 #include "drawing/cards/time_units_cards.h"
+#include "drawing/cards/trig_equations_cards.h"
 #include "practice/exponential/exponential_registration.h"
 #include "practice/figures/graph_render_topic.h"
 #include "practice/fractions/fractions_registration.h"
@@ -52,6 +55,9 @@ void register_catalogue() {
     register_algebra_window_cards();
     register_lens_cards();
     register_time_units_cards();
+    register_trig_equations_cards();
+    register_graph_formulas_cards();
+    register_symmetry_cards();
 }
 
 }  // namespace cifrala

@@ -20,7 +20,9 @@ struct ExponentialGraph {
 };
 
 // teken_sinusoide: a * sin(p/q * (x - r/s)) + d (cos with `cosine`); the
-// shift r/s is a multiple of pi with `shift_in_pi`.
+// shift r/s is a multiple of pi with `shift_in_pi`. With `factor_in_pi` the
+// angle is p/q * pi * (x - r/s) and the first axis is in plain numbers,
+// named `variable` (t for a vibration in time).
 struct SinusoidGraph {
     double a = 1;
     int p = 1, q = 1;
@@ -28,6 +30,8 @@ struct SinusoidGraph {
     bool shift_in_pi = true;
     double d = 0;
     bool cosine = false;
+    bool factor_in_pi = false;
+    char variable = 'x';
 };
 
 // teken_parabool: p/q * (x - r)^2 + s with its vertex T = (r, s).

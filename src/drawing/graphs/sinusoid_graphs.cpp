@@ -26,24 +26,32 @@ GraphDrawing sinusoid_graph(const SinusoidGraph& e, QSize size) {
     Figure& f = g.figure;
     const int q = e.q == 0 ? 1 : e.q;
     const int s = e.s == 0 ? 1 : e.s;
-    const QString shift = e.shift_in_pi ? int_to_text(e.r) + QStringLiteral("*pi/") + int_to_text(s)
-                                        : fraction_text(e.r, s);
-    const QString text =
-        curve_text(coefficient_text(e.a) + QStringLiteral("*") +
-                   (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) +
-                   fraction_text(e.p, q) + QStringLiteral("*(x-(") + shift +
-                   QStringLiteral(")))+(") + coefficient_text(e.d) + QStringLiteral(")"));
-    const double period = e.p == 0 ? 2 * M_PI : 2 * M_PI * std::fabs(static_cast<double>(q) / e.p);
+    // With pi in the factor the shift is a plain number.
+    const bool shift_in_pi = e.shift_in_pi && !e.factor_in_pi;
+    const QString shift = shift_in_pi ? int_to_text(e.r) + QStringLiteral("*pi/") + int_to_text(s)
+                                      : fraction_text(e.r, s);
+    const QChar var = QLatin1Char(e.variable);
+    const QString text = curve_text(
+        coefficient_text(e.a) + QStringLiteral("*") +
+            (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) + fraction_text(e.p, q) +
+            (e.factor_in_pi ? QStringLiteral("*pi") : QString()) + QStringLiteral("*(") + var +
+            QStringLiteral("-(") + shift + QStringLiteral(")))+(") + coefficient_text(e.d) +
+            QStringLiteral(")"),
+        var);
+    const double unit = e.factor_in_pi ? 1 : M_PI;
+    const double period = e.p == 0 ? 2 * unit : 2 * unit * std::fabs(static_cast<double>(q) / e.p);
     // A shift by whole periods leaves the curve as it is: a start more than a
     // period away from the origin is brought back into the first period, so
     // that the window holds two periods of the curve and not thousands.
-    double x0 = static_cast<double>(e.r) / s * (e.shift_in_pi ? M_PI : 1);
+    double x0 = static_cast<double>(e.r) / s * (shift_in_pi ? M_PI : 1);
     if (std::fabs(x0) > period) x0 -= period * std::floor(x0 / period);
     const double amplitude = std::fabs(e.a);
-    f.pi_labels = true;
+    f.pi_labels = !e.factor_in_pi;
     set_window(f, size, std::min(0.0, x0) - period / 8, std::max(0.0, x0 + 2 * period) + period / 8,
                std::min(0.0, e.d - amplitude) - 1, std::max(0.0, e.d + amplitude) + 1);
     set_graph(f, 1, text, kCurveRed);
+    f.functions[1].var1 = f.functions[1].var2 = var;
+    f.axes[0].name = QString(var);
     // From the start of a period, every quarter period an extreme or an
     // axis point, over two periods.
     for (int k = 0; k <= 8; ++k)

@@ -44,6 +44,11 @@ public:
     void hint(int message, int row = 0) override;
     // Shows the explanation card of the exercise, or draws it anew.
     void explain() override;
+    // The render mode: an exercise that offers its values to a card has the
+    // card beside its worksheet, and its lines, values and graph (curves,
+    // marked points, windows) under "card..." in the description.
+    QImage picture() const override;
+    QJsonObject description() const override;
 
     // --- state ---
     const RootTable& root_table() const { return root_table_; }

@@ -9,7 +9,10 @@
 #include "practice/multitopic/topic_options.h"
 #include "practice/multitopic/topic_routines.h"
 #include "practice/multitopic/topics/chain_rule.h"
+#include "practice/multitopic/topics/graph_formulas.h"
 #include "practice/multitopic/topics/power_rule.h"
+#include "practice/multitopic/topics/symmetry.h"
+#include "practice/multitopic/topics/trig_equations.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
 #include "util/selection.h"
@@ -29,6 +32,9 @@ void register_topics() {
     register_topic<ChainRuleWorker>(15, 4);
     register_topic<ChainRuleWorker>(16, 5);
     register_topic<ChainRuleWorker>(kAnyCode, 6, draw_chain_category);
+    register_topic<TrigEquationsWorker>(27, 13);
+    register_topic<GraphFormulasWorker>(33, 11);
+    register_topic<SymmetryWorker>(41);
 }
 
 QString code_text(int code) {

@@ -78,6 +78,8 @@ struct TopicRow {
     // The value of the "Type" list that is drawn with the structure group
     // instead of "Toon hint" (0: none).
     int structure_type = 0;
+    // The topic writes exact roots while the window is shown for it.
+    bool exact_roots = false;
 };
 
 // Every topic of the window, in the order in which its modes are added.
