@@ -61,8 +61,9 @@ void paint_unit_circle(TtekeningForm& w, const CardRequest& r) {
     const QImage picture =
         full.scaled(full.size() * kPictureScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const bool angle = r.exercise.contains(QStringLiteral("alpha_q"));
-    const int lines = angle ? 5 : 4;
-    w.init(picture.width(), picture.height() + lines * 26 + 14);
+    // The heading and three rules, and the equation's angle with its
+    // fractions.
+    w.init(picture.width(), picture.height() + 4 * 26 + (angle ? 66 : 14));
     Surface& s = w.surface();
     s.draw_picture(0, 0, picture, name);
     s.set_font_size(kTextSize);

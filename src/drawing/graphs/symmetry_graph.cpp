@@ -26,8 +26,31 @@ double snap_step(const SymmetryGraph& e) {
     return period / 24;
 }
 
+// x as a multiple of pi, or as a fraction (the steps of A are fractions).
 QString x_text(double x, bool pi) {
-    return pi ? pi_multiple_text(x, false) : format_real(x);
+    if (pi) return pi_multiple_text(x, false);
+    qint64 p = 0, q = 1;
+    approximate_fraction(x, 1e-9, p, q);
+    const QString size =
+        q == 1 ? int_to_text(p) : int_to_text(p) + QStringLiteral("/") + int_to_text(q);
+    return x < 0 && p != 0 ? QStringLiteral("-") + size : size;
+}
+
+// How far the window reaches on either side of the candidate: two periods
+// of a sinusoid, past the extremes of a cubic, 3.5 units otherwise.
+double reach_of(const SymmetryGraph& e, double step) {
+    if (is_sinusoid(e)) return step * 24;
+    size_t degree = e.coefficients.size();
+    while (degree > 0 && std::fabs(e.coefficients[degree - 1]) < 1e-12)
+        --degree;
+    if (degree == 4) {
+        // f'(p) = 3a p^2 + 2b p + c; the extremes lie sqrt(-f'(p) / 3a) away.
+        const double a = e.coefficients[3], b = e.coefficients[2], c = e.coefficients[1];
+        const double slope = 3 * a * e.p * e.p + 2 * b * e.p + c;
+        const double away = std::sqrt(std::max(0.0, -slope / (3 * a)));
+        return std::max(1.5, 1.8 * away);
+    }
+    return 3.5;
 }
 
 QString coordinates(double x, double y, bool pi) {
@@ -55,7 +78,7 @@ GraphDrawing symmetry_graph(const SymmetryGraph& e, QSize size) {
     GraphDrawing g;
     Figure& f = g.figure;
     const QString text = symmetry_curve_text(e);
-    const double reach = is_sinusoid(e) ? snap_step(e) * 24 : 3.5;
+    const double reach = reach_of(e, snap_step(e));
     const double x_lo = std::min(0.0, e.p - reach) - reach / 8;
     const double x_hi = std::max(0.0, e.p + reach) + reach / 8;
     double y_lo = 0, y_hi = 0;
@@ -64,7 +87,8 @@ GraphDrawing symmetry_graph(const SymmetryGraph& e, QSize size) {
     set_window(f, size, x_lo, x_hi, y_lo, y_hi);
     set_graph(f, 1, text, kCurveRed);
     // A beside the candidate, and its image.
-    add_curve_point(f, kA, QStringLiteral("A"), 1, e.p + 4 * snap_step(e));
+    add_curve_point(f, kA, QStringLiteral("A"), 1,
+                    e.p + (is_sinusoid(e) ? 8 * snap_step(e) : std::min(2.0, reach / 2)));
     add_point(f, kImage, QStringLiteral("A'"), 0, 0);
     f.points[kImage].kind = FigurePoint::Computed;
     f.points[kImage].colour = kCurveBlue;

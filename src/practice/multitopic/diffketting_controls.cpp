@@ -31,21 +31,24 @@ constexpr int kBottomRow = 683;
 constexpr int kListWidth = 128;
 constexpr int kListHeight = 24;
 constexpr int kSinusoidTypeCount = 14;
+constexpr int kSinusoidListWidth = 150;
 
-// The sinusoid formula types of the trigonometric equations.
+// The sinusoid formula types of the trigonometric equations; the first and
+// the last as the window has always named them, the others short enough to
+// read in the closed list beside "Aanpak".
 const char* const kSinusoidTypeItems[kSinusoidTypeCount] = {" 1)     a sin ( x ) + d ",
-                                                            " 2)     a cos ( x ) + d ",
-                                                            " 3)     sin ( b x ) ",
-                                                            " 4)     cos ( b x ) ",
-                                                            " 5)     a sin ( b x ) + d ",
-                                                            " 6)     a cos ( b x ) + d ",
-                                                            " 7)     sin ( x - c ) ",
-                                                            " 8)     cos ( x - c ) ",
-                                                            " 9)     a sin ( b ( x - c )) + d ",
-                                                            "10)    a cos ( b ( x - c )) + d ",
-                                                            "11)    tan ( b x ) ",
-                                                            "12)    a tan ( b ( x - c )) + d ",
-                                                            "13)    sin = cos ",
+                                                            " 2)  a cos(x) + d",
+                                                            " 3)  sin(bx)",
+                                                            " 4)  cos(bx)",
+                                                            " 5)  a sin(bx) + d",
+                                                            " 6)  a cos(bx) + d",
+                                                            " 7)  sin(x - c)",
+                                                            " 8)  cos(x - c)",
+                                                            " 9)  a sin(b(x - c)) + d",
+                                                            "10)  a cos(b(x - c)) + d",
+                                                            "11)  tan(bx)",
+                                                            "12)  a tan(b(x - c)) + d",
+                                                            "13)  sin(px) = cos(qx)",
                                                             "14)    sin cos tan"};
 
 // Radio buttons side by side in `box`, named and with their captions.
@@ -86,7 +89,7 @@ void TdiffkettingForm::create_type_lists() {
     ComboBox1 = list(QStringLiteral("ComboBox1"), 0, {});
     for (const char* item : kSinusoidTypeItems)
         ComboBox1->addItem(QString::fromLatin1(item));
-    ComboBox1->resize(210, kListHeight);
+    ComboBox1->resize(kSinusoidListWidth, kListHeight);
     ComboBox2 = list(QStringLiteral("ComboBox2"), kOperations,
                      {"1   Optellen", "2   Aftrekken", "3   Vermenigvuldigen", "4   Door elkaar"});
     ComboBox4 = list(QStringLiteral("ComboBox4"), kPercentMethods,
@@ -311,6 +314,12 @@ void TdiffkettingForm::place_type_group() {
     const int width = std::max(60, x);
     const bool beside = width <= level_group->x() - 380 || level_group->isHidden();
     GroupBox2->setGeometry(380, beside ? kBottomRow - 3 : kBottomRow - 50, width, 42);
+    // "Aanpak" stands where the level group stands; beside a wider "Type"
+    // group it moves right, as far as the help button.
+    const int approach_left = std::max(524, GroupBox2->geometry().right() + 4);
+    GroupBox5->setGeometry(approach_left, GroupBox5->y(),
+                           std::min(274, help_button->x() - 2 - approach_left),
+                           GroupBox5->height());
 }
 
 }  // namespace cifrala

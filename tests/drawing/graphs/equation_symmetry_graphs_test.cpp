@@ -91,8 +91,9 @@ TEST_F(EquationGraphs, TheImageFollowsTheDraggedPoint) {
             EXPECT_NEAR(a.x + image.x, 2 * e.p, 1e-9);
             if (e.point) EXPECT_NEAR(a.y + image.y, 2 * e.q, 1e-9);
             EXPECT_FALSE(a.text2.isEmpty());
-            EXPECT_EQ(image.text2.contains(QStringLiteral("π")), e.pi_labels)
-                << image.text2.toStdString();
+            if (std::fabs(image.x) > 1e-9)
+                EXPECT_EQ(image.text2.contains(QStringLiteral("π")), e.pi_labels)
+                    << image.text2.toStdString();
         }
     }
 }

@@ -221,11 +221,12 @@ private:
             b_line = text(word(kStartValueWord) + QStringLiteral(" b = "));
             b_line << b_value;
         } else {
-            Formula g_power = text(QStringLiteral("g"));
-            g_power << power_piece(num(e_.x1));
+            // With g unrounded, as the calculator keeps it.
             b_value = text(format_fixed(e_.found_b(), 1));
             b_line = text(word(kStartValueWord) + QStringLiteral(" b = "));
-            b_line << frac(num(e_.y1), g_power) << QStringLiteral(" ≈ ") << b_value;
+            b_line << num(e_.y1) << QStringLiteral(" : g");
+            if (e_.x1 > 1) b_line << power_piece(num(e_.x1));
+            b_line << QStringLiteral(" ≈ ") << b_value;
         }
         plan_.add(kStartValue).lines = {b_line};
         Formula n = text(QStringLiteral("N = "));
@@ -375,8 +376,9 @@ private:
         points << point(QStringLiteral("R"), e_.r, e_.s) << and_text()
                << point(QStringLiteral("T"), e_.x1, e_.y1);
         given(points);
+        // A blank between the factor and the root sign.
         const auto radical = [&](const Formula& x, bool negative) {
-            Formula f;
+            Formula f = text(QStringLiteral(" "));
             f << root_piece(shifted(x, negative, e_.r, e_.mirrored));
             return f;
         };
@@ -395,7 +397,10 @@ private:
         plan_.add(kSolveEquation).lines = {
             solved_for(e_.y1, whole(root_value), QStringLiteral("a"), e_.s)};
         Formula result = text(QStringLiteral("y = "));
-        result << times_letter(e_.a, QString()) << radical(text(QStringLiteral("x")), false);
+        result << times_letter(e_.a, QString());
+        Formula bare;
+        bare << root_piece(shifted(text(QStringLiteral("x")), false, e_.r, e_.mirrored));
+        result << (e_.a.abs() == Rational{1, 1} ? bare : radical(text(QStringLiteral("x")), false));
         plan_.add(kWriteFormula).lines = {with_s(result)};
         // The domain from the start point on, the range from its height up
         // (a > 0) or down.
@@ -464,7 +469,9 @@ void GraphFormulasWorker::start(const GraphFormulaExercise& e) {
     step = 0;
     finished = false;
     Planner(exercise, plan).plan();
-    plan.line_factor = fitting_line_factor(sheet(), plan);
+    // The sheet's small line unit leaves stacked fractions little room:
+    // more where the sheet has it.
+    plan.line_factor = fitting_line_factor(sheet(), plan, 1.4);
 }
 
 void GraphFormulasWorker::show_step() {

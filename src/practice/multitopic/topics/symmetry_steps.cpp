@@ -218,9 +218,13 @@ private:
             std::vector<PowerTerm> parts;
             for (int k = 3; k >= 0; --k)
                 parts.push_back({e_.coefficient[static_cast<size_t>(k)] * power_of(e_.p, k), 0});
-            value << terms(parts, x) << QStringLiteral(" = ") << num(e_.q) << QStringLiteral(";   ")
-                  << word(kCandidateCentre) << QStringLiteral(" B(") << num(e_.p)
-                  << QStringLiteral(", ") << num(e_.q) << QStringLiteral(")");
+            value << terms(parts, x);
+            int written = 0;
+            for (const PowerTerm& t : parts)
+                if (t.coefficient != 0) ++written;
+            if (written > 1) value << QStringLiteral(" = ") << num(e_.q);
+            value << QStringLiteral(";   ") << word(kCandidateCentre) << QStringLiteral(" B(")
+                  << num(e_.p) << QStringLiteral(", ") << num(e_.q) << QStringLiteral(")");
             candidate.lines = {first, second, value};
         }
         plan_.add(kSubstitutePlus).lines = substituted(1);
@@ -303,11 +307,15 @@ private:
             at << QStringLiteral("h");
             Formula inner = at;
             if (s.shift.p != 0) inner << QStringLiteral(" - ") << pos(s.shift);
-            Formula argument = b;
+            Formula argument;
             if (is_empty(b)) {
                 argument << inner;
+            } else if (xc.p == 0 && s.shift.p == 0) {
+                // b(h) and b(-h) read as b h and -b h.
+                if (sign < 0) argument << QStringLiteral("-");
+                argument << b << QStringLiteral("h");
             } else {
-                argument << bracketed(inner);
+                argument << b << bracketed(inner);
             }
             Formula first = formula(QStringLiteral("f("), at)
                             << QStringLiteral(") = ") << wave(s.a, s.cosine, argument);
@@ -338,6 +346,12 @@ private:
             }
             const bool changed = cosine != s.cosine || a != s.a || sign < 0;
             if (changed) second << QStringLiteral(" = ") << wave(a, cosine, bh());
+            // With the candidate and the shift both 0 the first line already
+            // holds the angle.
+            if (xc.p == 0 && s.shift.p == 0) {
+                if (changed) first << QStringLiteral(" = ") << wave(a, cosine, bh());
+                return std::vector<Formula>{first};
+            }
             return std::vector<Formula>{first, second};
         };
         plan_.add(kSubstitutePlus).lines = written_for(1);
@@ -358,10 +372,10 @@ private:
                         << word(kForEveryH);
             Formula end = text(word(kLineSymmetric) + QStringLiteral(" x = "));
             end << pos(xc) << QStringLiteral(".");
-            Formula every = text(word(kEveryExtreme) + QStringLiteral(" x = "));
+            Formula every = text(QStringLiteral("x = "));
             if (xc.p != 0) every << pos(xc) << QStringLiteral(" + ");
             every << QStringLiteral("k·") << half;
-            compare.lines = {f, end, every};
+            compare.lines = {f, end, text(word(kEveryExtreme)), every};
         } else {
             Formula f = formula(QStringLiteral("f("), at_plus)
                         << QStringLiteral(") + f(") << at_minus << QStringLiteral(") = ")
@@ -370,10 +384,10 @@ private:
                         << word(kForEveryH);
             Formula end = text(word(kPointSymmetric) + QStringLiteral(" ("));
             end << pos(xc) << QStringLiteral(", ") << num(s.d) << QStringLiteral(").");
-            Formula every = text(word(kEveryCentre) + QStringLiteral(" x = "));
+            Formula every = text(QStringLiteral("x = "));
             if (xc.p != 0) every << pos(xc) << QStringLiteral(" + ");
             every << QStringLiteral("k·") << half;
-            compare.lines = {f, end, every};
+            compare.lines = {f, end, text(word(kEveryCentre)), every};
         }
     }
 
@@ -393,7 +407,9 @@ void SymmetryWorker::start(const SymmetryExercise& e) {
     plan.rows[1].then = [this] {
         if (program_options.show_theory_windows) host().explain();
     };
-    plan.line_factor = fitting_line_factor(sheet(), plan);
+    // The sheet's small line unit leaves stacked fractions little room:
+    // more where the sheet has it.
+    plan.line_factor = fitting_line_factor(sheet(), plan, 1.4);
 }
 
 void SymmetryWorker::show_step() {

@@ -67,7 +67,7 @@ int writing_width(const Surface& s) {
     return s.width() - s.cursor.x - FormulaWriter::kRightMargin;
 }
 
-double fitting_line_factor(const Surface& s, const WorkedPlan& plan, double least) {
+double fitting_line_factor(const Surface& s, const WorkedPlan& plan, double most, double least) {
     Surface scratch(s.width(), s.height(), s.style());
     scratch.set_font_family(s.font_family());
     scratch.set_font_size(s.font_size());
@@ -76,7 +76,7 @@ double fitting_line_factor(const Surface& s, const WorkedPlan& plan, double leas
     const QPoint start(s.cursor.x, s.cursor.y);
     const int bottom = s.height() - s.style().hint.from_bottom - 2;
     constexpr double kStep = 0.05;
-    double factor = 1.0;
+    double factor = most;
     while (factor > least && lowest_written(scratch, plan, start, factor) > bottom)
         factor -= kStep;
     return std::max(factor, least);

@@ -41,10 +41,11 @@ std::vector<Formula> flowed_lines(Surface& s, const std::vector<Formula>& chunks
 
 // The room for lines on the worksheet from the cursor to the right edge.
 int writing_width(const Surface& s);
-// The largest line factor (1 at most, down to `least`) with which the whole
+// The largest line factor (from `most` down to `least`) with which the whole
 // plan, written from the sheet's cursor, stays above the hint line: the plan
 // is laid out on a scratch sheet of the same size, style and font.
-double fitting_line_factor(const Surface& s, const WorkedPlan& plan, double least = 0.6);
+double fitting_line_factor(const Surface& s, const WorkedPlan& plan, double most = 1.0,
+                           double least = 0.6);
 
 // Writes row `index` of the plan: each line on a new line (the very first
 // line of the exercise at the cursor), shrunk where it would pass the right
