@@ -12,16 +12,9 @@ namespace cifrala {
 
 namespace {
 
+using namespace symmetry_card_messages;
+
 constexpr int kTopic = 41;
-constexpr int kHeading = 1830;
-constexpr int kLineRule = 1866;
-constexpr int kPointRule = 1867;
-constexpr int kSquareOfSum = 1868;
-constexpr int kSquareOfDifference = 1869;
-constexpr int kSineCosineOfMinus = 1870;
-constexpr int kSineOfQuarterTurn = 1871;
-constexpr int kCubeOfSum = 3390;
-constexpr int kCosineOfQuarterTurn = 3391;
 constexpr int kGraphWidth = 720, kGraphHeight = 400;
 constexpr int kTextSize = 14;
 constexpr int kMargin = 10;

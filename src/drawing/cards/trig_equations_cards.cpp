@@ -16,12 +16,9 @@ namespace cifrala {
 
 namespace {
 
+using namespace trig_card_messages;
+
 constexpr int kTopic = 27;
-constexpr int kReadCircle = 1798;
-constexpr int kSineIsY = 2199;
-constexpr int kCosineIsX = 2200;
-constexpr int kTangent = 2201;
-constexpr int kPictureMissing = 5517;  // "De tekening # ontbreekt."
 constexpr double kPictureScale = 0.75;
 constexpr int kTextSize = 13;
 constexpr int kGraphWidth = 700, kGraphHeight = 440;

@@ -147,6 +147,20 @@ TEST_F(Symmetry, TheConclusionHoldsAndEveryWrittenFormHasItsValue) {
         EXPECT_TRUE(seen.count(QString::fromLatin1(c))) << c;
 }
 
+// The card shows the rules with the exercise and the graph from the
+// candidate on.
+TEST_F(Symmetry, TheCardTurnsToTheGraphAtTheCandidate) {
+    for (int family = 1; family <= 2; ++family) {
+        choose(1, family);
+        window->Button1Click();
+        EXPECT_EQ(worker().explanation_values().value(QStringLiteral("stage")).toString(),
+                  QStringLiteral("rules"));
+        window->Button2Click();
+        EXPECT_EQ(worker().explanation_values().value(QStringLiteral("stage")).toString(),
+                  QStringLiteral("graph"));
+    }
+}
+
 // A cubic through the origin with its centre there is named an odd function.
 TEST_F(Symmetry, AnOddFunctionIsNamed) {
     choose(2, 1);

@@ -12,11 +12,15 @@
 #include <cmath>
 #include <set>
 
+#include "drawing/cards/trig_equations_cards.h"
+#include "drawing/explanation/tekening_form.h"
 #include "practice/multitopic/graph_topic_reading.h"
 #include "practice/multitopic/multitopic_fixture.h"
 #include "practice/multitopic/topics/trig_equations.h"
+#include "support/temp_data_dir.h"
 #include "text/messages.h"
 #include "util/random.h"
+#include "util/selection.h"
 
 namespace cifrala {
 namespace {
@@ -246,6 +250,81 @@ TEST_F(TrigEquations, TheSheetStaysReadableAndTheCountIsItsOwn) {
             }
         }
     }
+}
+
+// The unit circle comes with the angle, the graph with the solutions; the
+// window writes exact roots while it is shown and gives the setting back.
+TEST_F(TrigEquations, TheCardsFollowTheStepsAndExactRootsAreTheWindowsOwn) {
+    EXPECT_TRUE(number_settings.exact_roots);
+    choose(5, 1);
+    for (int seed = 1; seed <= 10; ++seed) {
+        seed_random(static_cast<quint32>(seed));
+        window->Button1Click();
+        EXPECT_TRUE(worker().explanation_values().isEmpty()) << "no card at the exercise";
+        QString card;
+        while (window->step_available() &&
+               (card = worker().explanation_values().value(QStringLiteral("card")).toString())
+                   .isEmpty())
+            window->Button2Click();
+        card = worker().explanation_values().value(QStringLiteral("card")).toString();
+        const QStringList lines = readings(window->surface());
+        if (trig().exercise.without_solution()) {
+            EXPECT_EQ(card, QStringLiteral("graph"));
+            continue;
+        }
+        EXPECT_EQ(card, QStringLiteral("circle"));
+        EXPECT_TRUE(lines.last().contains(QStringLiteral("sin(((")) ||
+                    lines.last().contains(QStringLiteral("sin(0")) ||
+                    lines.last().contains(QStringLiteral("sin(-")) ||
+                    lines.last().contains(QStringLiteral("sin(π")))
+            << "the circle comes with the angle: " << lines.last().toStdString();
+        while (window->step_available())
+            window->Button2Click();
+        EXPECT_EQ(worker().explanation_values().value(QStringLiteral("card")).toString(),
+                  QStringLiteral("graph"));
+    }
+    window->Button3Click();
+    EXPECT_FALSE(number_settings.exact_roots);
+}
+
+// The unit-circle card: the picture with the rules under it and the
+// equation's angle; without its picture, a line that names the file.
+TEST(TrigCards, TheUnitCircleAndAMissingPicture) {
+    const SelectionValues saved = selection;
+    selection.topic_code = 27;
+    const QVariantMap values{{QStringLiteral("card"), QStringLiteral("circle")},
+                             {QStringLiteral("function"), 0},
+                             {QStringLiteral("alpha_p"), 1},
+                             {QStringLiteral("alpha_q"), 6},
+                             {QStringLiteral("value_p"), 1},
+                             {QStringLiteral("value_q"), 2},
+                             {QStringLiteral("value_root"), 1}};
+    explanation_window()->show_for(nullptr, [&] { return values; });
+    const Surface& s = explanation_window()->surface();
+    ASSERT_EQ(s.display().images().size(), 1u);
+    const QRect picture = s.display().images()[0].rect;
+    EXPECT_EQ(s.display().images()[0].name, QString::fromLatin1(kUnitCirclePicture));
+    EXPECT_EQ(picture.width(), s.width());
+    const QString text = read_line_texts(s.display()).join(' ');
+    EXPECT_TRUE(text.contains(msg(1798))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("α"))) << text.toStdString();
+    for (const DrawnText& t : s.display().texts()) {
+        EXPECT_GE(t.rect.top(), picture.bottom() - 1)
+            << "under the picture: " << t.text.toStdString();
+        EXPECT_TRUE(QRect(0, 0, s.width(), s.height()).contains(t.rect)) << t.text.toStdString();
+    }
+    {
+        testing::TempDataDir empty;
+        empty.copy_shipped(QStringLiteral("anederlands.msg"));
+        explanation_window()->show_for(nullptr, [&] { return values; });
+        const QString missing =
+            read_line_texts(explanation_window()->surface().display()).join(' ');
+        EXPECT_TRUE(missing.contains(QStringLiteral("eenheidscirkel.bmp")))
+            << missing.toStdString();
+        EXPECT_FALSE(missing.contains(QStringLiteral("msg error")));
+    }
+    hide_explanation_window();
+    selection = saved;
 }
 
 // The exact values of the unit circle: f(alpha) = v for every value.

@@ -1,7 +1,7 @@
 #pragma once
 // The messages of the trigonometric equations, the formulas of graphs and
-// the symmetry of graphs: hints, the words written on the worksheet and the
-// texts of their cards.
+// the symmetry of graphs: hints and the words written on the worksheet (the
+// cards' texts are with the cards).
 namespace cifrala {
 
 namespace trig_messages {
@@ -24,11 +24,6 @@ constexpr int kNoneInInterval = 3316;  // no solutions on [0, 2pi]
 constexpr int kListInRange = 3320;     // one period first: the solutions for u
 constexpr int kConvert = 3321;         // one period first: back to x
 constexpr int kOr = -57;               // "of"
-// The unit-circle card.
-constexpr int kReadCircle = 1798;
-constexpr int kSineIsY = 2199;
-constexpr int kCosineIsX = 2200;
-constexpr int kTangent = 2201;
 }  // namespace trig_messages
 
 namespace graph_formula_messages {
@@ -91,16 +86,6 @@ constexpr int kEvenPowers = 3385;    // only even powers of x, so
 constexpr int kPeriodWord = 3386;
 constexpr int kTopWord = 3387;        // "top:"
 constexpr int kOnEquilibrium = 3389;  // "op de evenwichtsstand:"
-// The card.
-constexpr int kHeading = 1830;
-constexpr int kLineRule = 1866;
-constexpr int kPointRule = 1867;
-constexpr int kSquareOfSum = 1868;
-constexpr int kSquareOfDifference = 1869;
-constexpr int kSineCosineOfMinus = 1870;
-constexpr int kSineOfQuarterTurn = 1871;
-constexpr int kCubeOfSum = 3390;
-constexpr int kCosineOfQuarterTurn = 3391;
 }  // namespace symmetry_messages
 
 }  // namespace cifrala

@@ -32,13 +32,6 @@ int lowest_written(Surface& scratch, const WorkedPlan& plan, QPoint start, doubl
 
 }  // namespace
 
-int WorkedPlan::line_count() const {
-    int n = 0;
-    for (const PlannedRow& r : rows)
-        n += static_cast<int>(r.lines.size());
-    return n;
-}
-
 std::vector<Formula> flowed_lines(Surface& s, const std::vector<Formula>& chunks,
                                   const QString& gap, int width, const Formula& continuation) {
     std::vector<Formula> lines;

@@ -30,7 +30,6 @@ struct WorkedPlan {
         rows.push_back(PlannedRow{announce, {}, {}});
         return rows.back();
     }
-    int line_count() const;
 };
 
 // Packs chunks into lines of at most `width` pixels in the surface's
