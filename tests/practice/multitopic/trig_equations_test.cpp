@@ -69,6 +69,7 @@ protected:
     void SetUp() override {
         MultiTopicTest::SetUp();
         number_settings.radians = true;
+        number_settings.exact_roots = false;
         open(27, 13);
     }
     void choose(int type, int approach) {
