@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev libgtest-dev libgmock-dev
           googletest libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev
-          fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xvfb xauth openbox x11-utils
+          fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xvfb xauth openbox x11-utils xdotool
           desktop-file-utils appstream dpkg-dev ninja-build)
 JOBS=$(nproc 2>/dev/null || echo 2)
 

@@ -9,6 +9,7 @@
 #include "drawing/cards/domain_range_cards.h"
 #include "drawing/cards/factoring_sequence_cards.h"
 #include "drawing/cards/fraction_root_inequalities_cards.h"
+#include "drawing/cards/graph_formulas_cards.h"
 #include "drawing/cards/lens_cards.h"
 #include "drawing/cards/logarithm_cards.h"
 #include "drawing/cards/power_root_equations_cards.h"
@@ -17,7 +18,9 @@
 #include "drawing/cards/roots_equation_cards.h"
 #include "drawing/cards/roots_function_cards.h"
 #include "drawing/cards/sinusoid_drawing_cards.h"
+#include "drawing/cards/symmetry_cards.h"
 #include "drawing/cards/time_units_cards.h"
+#include "drawing/cards/trig_equations_cards.h"
 #include "practice/exponential/exponential_registration.h"
 #include "practice/figures/graph_render_topic.h"
 #include "practice/fractions/fractions_registration.h"
@@ -70,6 +73,9 @@ void register_catalogue() {
     register_absolute_value_cards();
     register_sinusoid_drawing_cards();
     register_antiderivative_cards();
+    register_trig_equations_cards();
+    register_graph_formulas_cards();
+    register_symmetry_cards();
 }
 
 }  // namespace cifrala

@@ -83,6 +83,22 @@ QLineEdit* empty_field(const TverhoudingenForm& ratios) {
     return nullptr;
 }
 
+// The pupil's click on the widget, through the X server: the window manager
+// then focuses its window as it does for a real click (a request from the
+// program itself it may refuse). False when the window was never framed.
+bool click(const QWidget* w) {
+    // Once the window manager has framed the window, its place is known.
+    const QWidget* window = w->window();
+    const bool framed = QTest::qWaitFor(
+        [&] { return window->geometry().top() > window->frameGeometry().top(); }, 5000);
+    QTest::qWait(50);
+    const QPoint p = w->mapToGlobal(w->rect().center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+    return framed;
+}
+
 // Waits until `done` holds (the window manager answers in its own time);
 // false when it does not within ten seconds.
 bool settles(const std::function<bool()>& done) {
@@ -235,15 +251,13 @@ TEST_F(WindowManagerTest, TheKeyboardTypesWhereThePupilClickedLast) {
         ratios.SpeedButton8Click();
         Ttoetsenbord* k = keyboard();
         TCalcForm* calc = calculator();
-        calc->activateWindow();
-        calc->Edit1->setFocus();
+        EXPECT_TRUE(click(calc->Edit1));
         EXPECT_TRUE(settles([&] { return key_receiver() == calc->Edit1; }));
         k->press(k->key(QStringLiteral("Digit7")));
         EXPECT_EQ(calc->Edit1->text(), QStringLiteral("7"));
         QLineEdit* field = empty_field(ratios);
         ASSERT_NE(field, nullptr);
-        ratios.activateWindow();
-        field->setFocus();
+        EXPECT_TRUE(click(field));
         EXPECT_TRUE(settles([&] { return key_receiver() == field; }));
         k->press(k->key(QStringLiteral("Digit8")));
         EXPECT_EQ(field->text(), QStringLiteral("8"));

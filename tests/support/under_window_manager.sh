@@ -1,16 +1,16 @@
 #!/bin/sh
 # Runs a command on a virtual X server with the openbox window manager, so
 # that tests see the stacking and focus a pupil's desktop gives. Exits 77
-# (skipped) when Xvfb, openbox or xprop is missing, or 1 (failed) when the
+# (skipped) when Xvfb, openbox, xprop or xdotool is missing, or 1 (failed) when the
 # test command installed every tool (CIFRALA_TOOLS_INSTALLED=1).
 #   under_window_manager.sh COMMAND [ARGS...]
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         if [ "${CIFRALA_TOOLS_INSTALLED:-0}" = 1 ]; then
             echo "$tool not found although every tool should be installed"
             exit 1
         fi
-        echo "$tool not found (packages xvfb, openbox, x11-utils): test skipped"
+        echo "$tool not found (packages xvfb, openbox, x11-utils, xdotool): test skipped"
         exit 77
     fi
 done

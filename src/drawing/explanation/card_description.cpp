@@ -6,6 +6,7 @@
 #include "drawing/cards/explanation_cards.h"
 #include "drawing/engine/figure.h"
 #include "drawing/explanation/tekening_form.h"
+#include "expr/function_table.h"
 #include "formula/display_json.h"
 #include "formula/display_reader.h"
 
@@ -17,6 +18,17 @@ namespace {
 QJsonValue world(double v) {
     if (!std::isfinite(v)) return QJsonValue();
     return std::round(v * 1e6) / 1e6;
+}
+
+// A curve's text as the engine holds it, with its function codes written as
+// their names again, so that it reads (and can be typed) as an expression.
+QString readable(const QString& normalised) {
+    QString out;
+    for (QChar c : normalised) {
+        const int code = expr::char_code(c);
+        out += code > 0 ? QString::fromLatin1(expr::code_name(code)) : QString(c);
+    }
+    return out;
 }
 
 QJsonArray world_point(const FigurePoint& p) {
@@ -59,7 +71,8 @@ QJsonObject figure_json(const Figure& f) {
         const FigureFunction& c = f.functions[static_cast<size_t>(i)];
         if (!c.used || !c.visible) continue;
         curves.append(QJsonObject{{QStringLiteral("function"), i},
-                                  {QStringLiteral("text"), c.texts[0]},
+                                  {QStringLiteral("text"), readable(c.texts[0])},
+                                  {QStringLiteral("variable"), QString(c.var1)},
                                   {QStringLiteral("colour"), c.colour.name()}});
     }
     for (int i = 1; i <= f.point_count; ++i) {
@@ -69,6 +82,7 @@ QJsonObject figure_json(const Figure& f) {
                                   {QStringLiteral("x"), world(p.x)},
                                   {QStringLiteral("y"), world(p.y)},
                                   {QStringLiteral("drawn"), !p.not_drawn && p.name != kNoName},
+                                  {QStringLiteral("on_curve"), p.on_function},
                                   {QStringLiteral("colour"), p.colour.name()}});
     }
     for (int i = 1; i <= f.segment_count; ++i) {

@@ -20,8 +20,9 @@ struct ExponentialGraph {
 };
 
 // teken_sinusoide: a * sin(p/q * (x - r/s)) + d (cos with `cosine`); the
-// shift r/s is a multiple of pi with `shift_in_pi`, or the factor is p/q * pi
-// with `factor_in_pi` (x is then a plain number and the shift too).
+// shift r/s is a multiple of pi with `shift_in_pi`. With `factor_in_pi` the
+// angle is p/q * pi * (x - r/s) and the first axis is in plain numbers,
+// named `variable` (t for a vibration in time).
 struct SinusoidGraph {
     double a = 1;
     int p = 1, q = 1;
@@ -42,6 +43,8 @@ struct SinusoidGraph {
     // The major step of the first axis (world units; 0: chosen to fit), made
     // a whole multiple of itself when the axis would get too many labels.
     double x_step = 0;
+    // The first axis's name (t for a vibration in time).
+    char variable = 'x';
 };
 
 // teken_parabool: p/q * (x - r)^2 + s with its vertex T = (r, s).

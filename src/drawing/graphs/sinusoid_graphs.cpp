@@ -42,11 +42,13 @@ GraphDrawing sinusoid_graph(const SinusoidGraph& e, QSize size) {
                                       : fraction_text(e.r, s);
     const QString factor =
         fraction_text(e.p, q) + (e.factor_in_pi ? QStringLiteral("*pi") : QString());
+    const QChar var = QLatin1Char(e.variable);
     const QString text =
         curve_text(coefficient_text(e.a) + QStringLiteral("*") +
-                   (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) + factor +
-                   QStringLiteral("*(x-(") + shift + QStringLiteral(")))+(") +
-                   coefficient_text(e.d) + QStringLiteral(")"));
+                       (e.cosine ? QStringLiteral("cos(") : QStringLiteral("sin(")) + factor +
+                       QStringLiteral("*(") + var + QStringLiteral("-(") + shift +
+                       QStringLiteral(")))+(") + coefficient_text(e.d) + QStringLiteral(")"),
+                   var);
     double x0 = static_cast<double>(e.r) / s * (shift_in_pi ? M_PI : 1);
     const double full_turn = e.factor_in_pi ? 2 : 2 * M_PI;
     const double period =
@@ -71,6 +73,8 @@ GraphDrawing sinusoid_graph(const SinusoidGraph& e, QSize size) {
         axis.minor = n > 1 ? e.x_step : e.x_step / 2;
     }
     set_graph(f, 1, text, kCurveRed);
+    f.functions[1].var1 = f.functions[1].var2 = var;
+    f.axes[0].name = QString(var);
     // From the start of a period, every quarter period an extreme or an
     // axis point: over the given first axis, or over two periods.
     int slot = 1;

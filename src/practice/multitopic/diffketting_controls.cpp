@@ -32,28 +32,31 @@ constexpr int kBottomRow = 683;
 constexpr int kListWidth = 128;
 constexpr int kListHeight = 24;
 constexpr int kSinusoidTypeCount = 14;
+constexpr int kSinusoidListWidth = 150;
 
-// The sinusoid formula types of the trigonometric equations.
+// The sinusoid formula types of the trigonometric equations; the first and
+// the last as the window has always named them, the others short enough to
+// read in the closed list beside "Aanpak".
 const char* const kSinusoidTypeItems[kSinusoidTypeCount] = {" 1)     a sin ( x ) + d ",
-                                                            " 2)     a cos ( x ) + d ",
-                                                            " 3)     sin ( b x ) ",
-                                                            " 4)     cos ( b x ) ",
-                                                            " 5)     a sin ( b x ) + d ",
-                                                            " 6)     a cos ( b x ) + d ",
-                                                            " 7)     sin ( x - c ) ",
-                                                            " 8)     cos ( x - c ) ",
-                                                            " 9)     a sin ( b ( x - c )) + d ",
-                                                            "10)    a cos ( b ( x - c )) + d ",
-                                                            "11)    tan ( b x ) ",
-                                                            "12)    a tan ( b ( x - c )) + d ",
-                                                            "13)    sin = cos ",
+                                                            " 2)  a cos(x) + d",
+                                                            " 3)  sin(bx)",
+                                                            " 4)  cos(bx)",
+                                                            " 5)  a sin(bx) + d",
+                                                            " 6)  a cos(bx) + d",
+                                                            " 7)  sin(x - c)",
+                                                            " 8)  cos(x - c)",
+                                                            " 9)  a sin(b(x - c)) + d",
+                                                            "10)  a cos(b(x - c)) + d",
+                                                            "11)  tan(bx)",
+                                                            "12)  a tan(b(x - c)) + d",
+                                                            "13)  sin(px) = cos(qx)",
                                                             "14)    sin cos tan"};
 
 // Radio buttons side by side in `box`, named and with their captions.
 std::vector<QRadioButton*> radio_row(
     QWidget* box, std::initializer_list<std::pair<const char*, const char*>> buttons) {
     auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(4, 0, 2, 2);
+    row->setContentsMargins(2, 0, 0, 2);
     row->setSpacing(2);
     std::vector<QRadioButton*> out;
     for (const auto& [name, caption] : buttons) {
@@ -87,7 +90,7 @@ void TdiffkettingForm::create_type_lists() {
     ComboBox1 = list(QStringLiteral("ComboBox1"), 0, {});
     for (const char* item : kSinusoidTypeItems)
         ComboBox1->addItem(QString::fromLatin1(item));
-    ComboBox1->resize(210, kListHeight);
+    ComboBox1->resize(kSinusoidListWidth, kListHeight);
     ComboBox2 = list(QStringLiteral("ComboBox2"), kOperations,
                      {"1   Optellen", "2   Aftrekken", "3   Vermenigvuldigen", "4   Door elkaar"});
     ComboBox4 = list(QStringLiteral("ComboBox4"), kPercentMethods,
@@ -294,23 +297,36 @@ void TdiffkettingForm::declare_topic_controls() {
     set_calibration_table(std::move(t));
 }
 
-// The visible lists side by side; next to the level group when they fit,
-// else above the bottom row, clear of the worksheet's hint line.
+// The visible lists side by side; in the bottom row when they fit there
+// (before the level group, or before "Aanpak" and the help button), else
+// above the bottom row, clear of the worksheet's hint line.
 void TdiffkettingForm::place_type_group() {
-    int x = 6;
+    constexpr int kPad = 5;
+    int x = kPad;
     for (const TopicControl& c : controls_) {
         if (!c.in_type_group) continue;
         for (QWidget* w : c.widgets) {
             if (w->isHidden()) continue;
             w->move(x, 14);
-            x += w->width() + 6;
+            x += w->width() + kPad;
         }
     }
+    constexpr int kLeft = 380, kGap = 2, kHintBand = 40, kGroupHeight = 42;
     const int width = std::max(60, x);
-    const bool beside = width <= level_group->x() - 380 || level_group->isHidden();
-    constexpr int kHintBand = 40, kGroupHeight = 42;
+    const bool approach = !GroupBox5->isHidden();
+    // "Aanpak" as wide as its two choices need.
+    const int approach_width = std::max(GroupBox5->sizeHint().width(), 200);
+    const int row_end = level_group->isHidden() ? help_button->x() - 2 : level_group->x();
+    const bool beside =
+        kLeft + width + kGap <= row_end - (approach && level_group->isHidden() ? approach_width : 0);
     const int above = Image1->geometry().bottom() - kHintBand - kGroupHeight - 2;
-    GroupBox2->setGeometry(380, beside ? kBottomRow - 3 : above, width, kGroupHeight);
+    GroupBox2->setGeometry(kLeft, beside ? kBottomRow - 3 : above, width, kGroupHeight);
+    if (!approach) return;
+    // Where the level group stands, or right of a "Type" group beside it.
+    const int left = beside ? std::max(524, GroupBox2->geometry().right() + kGap) : 524;
+    GroupBox5->setGeometry(left, GroupBox5->y(),
+                           std::max(approach_width, std::min(274, help_button->x() - 2 - left)),
+                           GroupBox5->height());
 }
 
 }  // namespace cifrala

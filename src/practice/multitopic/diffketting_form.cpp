@@ -194,6 +194,7 @@ void TdiffkettingForm::FormShow(const TopicRow& row) {
         ComboBox3->setCurrentIndex(std::clamp(number_settings.decimals, 0, 8));
     }
     if (row.controls & topic_controls::kContinuePanel) set_up_continue_panel(row);
+    if (row.exact_roots) settings_while_shown().set_exact_roots(true);
     show_topic_controls(row);
     Button1->show();
     Button2->hide();
@@ -299,6 +300,9 @@ bool TdiffkettingForm::set_option(const TopicRow& row, const QString& name, cons
         (n == 1 ? RadioButton6 : n == 2 ? RadioButton7 : RadioButton8)->setChecked(true);
     } else if (name == QLatin1String("equation")) {
         selection.solve_as_equation = n == 1;
+    } else if (name == QLatin1String("waves")) {
+        selection.function_type_preset = n == 1;
+        if (n == 1) apply_preset(Preset::FunctionTypeSinusoid);
     }
     if (name == QLatin1String("type") || name == QLatin1String("family")) {
         if (!box || n < 1 || n > box->count()) return false;

@@ -19,6 +19,7 @@
 #include "practice/multitopic/topics/estimating.h"
 #include "practice/multitopic/topics/factoring_out.h"
 #include "practice/multitopic/topics/fraction_inequalities.h"
+#include "practice/multitopic/topics/graph_formulas.h"
 #include "practice/multitopic/topics/linear_equations.h"
 #include "practice/multitopic/topics/logarithm_workers.h"
 #include "practice/multitopic/topics/percentages.h"
@@ -30,6 +31,8 @@
 #include "practice/multitopic/topics/sequences.h"
 #include "practice/multitopic/topics/sinusoid_drawing.h"
 #include "practice/multitopic/topics/solving_for_variable.h"
+#include "practice/multitopic/topics/symmetry.h"
+#include "practice/multitopic/topics/trig_equations.h"
 #include "practice/multitopic/topics/two_quadratics.h"
 #include "text/messages.h"
 #include "util/selection.h"
@@ -76,6 +79,9 @@ void register_topics() {
         register_topic<AntiderivativeWorker>(topic, 12);
     register_topic<AntiderivativeWorker>(kAnyCode, 12, draw_antiderivative_family);
     register_topic<ColumnsWorker>(34, 14);
+    register_topic<TrigEquationsWorker>(27, 13);
+    register_topic<GraphFormulasWorker>(33, 11);
+    register_topic<SymmetryWorker>(41);
 }
 
 QString code_text(int code) {

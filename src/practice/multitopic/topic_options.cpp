@@ -38,6 +38,8 @@ const std::vector<TopicOption>& topic_options() {
         {kStructure, QStringLiteral("structure"), numbers(1, 2)},
         {kStructure, QStringLiteral("functions"), numbers(1, 3)},
         {kEquationChoice, QStringLiteral("equation"), numbers(0, 1)},
+        // "Golven en trillingen": the menu's preset of the function types.
+        {kFunctionTypes, QStringLiteral("waves"), numbers(0, 1)},
     };
     return options;
 }

@@ -84,6 +84,7 @@ std::vector<TopicRow> make_rows() {
              [](TopicRow& r) {
                  r.controls = kSinusoidTypes | kApproach | kNoLevel;
                  r.explains = Explains::Never;
+                 r.exact_roots = true;
              }),
         row("logarithms_2", 29, 11, 716, 20, 37),
         row("logarithms_1", 30, 11, 717, 20, 37),
@@ -131,7 +132,7 @@ std::vector<TopicRow> make_rows() {
              }),
         with(row("solving_for_a_variable", 40, kAny, 725, 20, 37),
              [](TopicRow& r) { r.controls = kSolveTypes | kNoLevel; }),
-        with(row("symmetry", 41, kAny, 707, 20, 37),
+        with(row("symmetry", 41, kAny, 738, 20, 37),
              [](TopicRow& r) { r.controls = kSymmetryTypes | kNoLevel; }),
         with(row("clever_calculation", 43, kAny, 707, 36, 90),
              [](TopicRow& r) {

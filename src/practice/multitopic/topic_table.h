@@ -88,6 +88,8 @@ struct TopicRow {
     // The end of an exercise hides the explanation window (a side sheet that
     // belongs to the working only).
     bool card_hidden_at_end = false;
+    // The topic writes exact roots while the window is shown for it.
+    bool exact_roots = false;
 };
 
 // Every topic of the window, in the order in which its modes are added.

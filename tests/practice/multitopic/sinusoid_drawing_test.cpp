@@ -34,13 +34,13 @@ struct Truth {
     double k;      // the angle's factor
     double start;  // where a period starts
     double period;
-    double y(const SinusoidExercise& e, double x) const {
+    double y(const SinusoidDrawingExercise& e, double x) const {
         const double angle = k * (x - start);
         return e.a * (e.cosine ? std::cos(angle) : std::sin(angle)) + e.d;
     }
 };
 
-Truth truth(const SinusoidExercise& e) {
+Truth truth(const SinusoidDrawingExercise& e) {
     const double pi_factor = e.pi_with_factor ? M_PI : 1;
     const double pi_shift = e.pi_with_factor ? 1 : M_PI;
     Truth t;
@@ -83,7 +83,7 @@ TEST_F(SinusoidDrawing, MarksAndWrittenValuesAreTheSinusoids) {
             for (quint32 seed = 1; seed <= kSeeds; ++seed) {
                 seed_random(seed * 7 + structure + 100 * functions);
                 EXPECT_EQ(work(), 8);
-                const SinusoidExercise& e = w().exercise;
+                const SinusoidDrawingExercise& e = w().exercise;
                 EXPECT_EQ(e.structure, structure);
                 if (functions == 1) {
                     EXPECT_FALSE(e.cosine);
@@ -174,7 +174,7 @@ TEST_F(SinusoidDrawing, TheStructureGroupStaysUntilOk) {
 }
 
 TEST(SinusoidDrawingEdges, FactorOneShiftZeroAndTheNegativeAmplitude) {
-    SinusoidExercise e;
+    SinusoidDrawingExercise e;
     e.a = -1;
     e.d = 3;
     e.p = e.q = 1;
@@ -193,7 +193,7 @@ TEST(SinusoidDrawingEdges, FactorOneShiftZeroAndTheNegativeAmplitude) {
     bool zero = false;
     for (quint32 seed = 1; seed <= 400; ++seed) {
         seed_random(seed);
-        const SinusoidExercise g = generate_sinusoid(2, 3);
+        const SinusoidDrawingExercise g = generate_sinusoid(2, 3);
         EXPECT_TRUE(g.a != 0 && std::abs(g.a) <= 5 && std::abs(g.d) <= 5);
         EXPECT_TRUE(g.p >= 1 && g.p <= 4 && g.q >= 1 && g.q <= 4);
         EXPECT_GE(g.r, 0);

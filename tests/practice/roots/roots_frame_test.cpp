@@ -185,7 +185,9 @@ TEST_F(RootsFixture, TheCardLeavesTheHintAreaFreeAndKeepsThePupilsPlace) {
     const int sheet_bottom = w.Image1->mapToGlobal(QPoint(0, w.Image1->height())).y();
     EXPECT_LE(card->frameGeometry().bottom(), sheet_bottom);
     EXPECT_LE(card->frameGeometry().bottom(), w.Image2->mapToGlobal(QPoint(0, 0)).y());
-    card->move(card->pos() - QPoint(300, 200));
+    // Somewhere else on the screen (a place off the screen would be brought
+    // back onto it).
+    card->move(card->pos().x() > 200 ? QPoint(40, 60) : QPoint(300, 60));
     QApplication::processEvents();
     const QPoint moved = card->pos();
     work_to_end();

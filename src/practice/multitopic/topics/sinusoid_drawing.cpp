@@ -30,7 +30,7 @@ QString pi() {
 }
 
 // The factor of the angle: p/q (left out when 1) with pi, or p/q.
-Formula factor_formula(const SinusoidExercise& e) {
+Formula factor_formula(const SinusoidDrawingExercise& e) {
     Formula f;
     if (!e.pi_with_factor) return number(rational(e.p, e.q));
     if (e.p != e.q) f << number(rational(e.p, e.q));
@@ -38,21 +38,21 @@ Formula factor_formula(const SinusoidExercise& e) {
     return f;
 }
 
-double pi_value(const SinusoidExercise& e, const Fraction& v) {
+double pi_value(const SinusoidDrawingExercise& e, const Fraction& v) {
     return v.value() * (e.pi_with_factor ? 1.0 : M_PI);
 }
 
 }  // namespace
 
-Fraction SinusoidExercise::period() const {
+Fraction SinusoidDrawingExercise::period() const {
     return rational(2LL * q, p);
 }
 
-Fraction SinusoidExercise::period_end() const {
+Fraction SinusoidDrawingExercise::period_end() const {
     return plus(shift(), period());
 }
 
-Fraction SinusoidExercise::marking_step() const {
+Fraction SinusoidDrawingExercise::marking_step() const {
     const Fraction t = period();
     if (r == 0) return rational(t.p, 4LL * t.q);
     const Fraction m =
@@ -62,18 +62,18 @@ Fraction SinusoidExercise::marking_step() const {
     return m;
 }
 
-Fraction SinusoidExercise::range_from() const {
+Fraction SinusoidDrawingExercise::range_from() const {
     const Fraction t = period();
     return rational(-t.p, 4LL * t.q);
 }
 
-Fraction SinusoidExercise::range_to() const {
+Fraction SinusoidDrawingExercise::range_to() const {
     const Fraction t = period();
     return plus(shift(), rational(9LL * t.p, 4LL * t.q));
 }
 
-SinusoidExercise generate_sinusoid(int structure, int functions) {
-    SinusoidExercise e;
+SinusoidDrawingExercise generate_sinusoid(int structure, int functions) {
+    SinusoidDrawingExercise e;
     e.structure = structure == 1 ? 1 : 2;
     e.cosine = functions != 1 && random(2) == 1;
     e.a = random(5) + 1;
@@ -100,7 +100,7 @@ SinusoidExercise generate_sinusoid(int structure, int functions) {
     return e;
 }
 
-Formula pi_form(const SinusoidExercise& e, const Fraction& v) {
+Formula pi_form(const SinusoidDrawingExercise& e, const Fraction& v) {
     if (e.pi_with_factor) return number(v);
     Formula f;
     if (v.p == 0) return formula(QStringLiteral("0"));
@@ -113,7 +113,7 @@ Formula pi_form(const SinusoidExercise& e, const Fraction& v) {
     return f;
 }
 
-Formula sinusoid_formula(const SinusoidExercise& e) {
+Formula sinusoid_formula(const SinusoidDrawingExercise& e) {
     Formula f;
     const int size = std::abs(e.a);
     if (e.structure == 2 && e.d != 0) {
@@ -148,14 +148,14 @@ void SinusoidDrawingWorker::generate(const TopicChoices& choices) {
     start(generate_sinusoid(choices.structure, choices.functions));
 }
 
-void SinusoidDrawingWorker::start(const SinusoidExercise& e) {
+void SinusoidDrawingWorker::start(const SinusoidDrawingExercise& e) {
     exercise = e;
     step = 0;
     finished = false;
 }
 
 QVariantMap SinusoidDrawingWorker::explanation_values() const {
-    const SinusoidExercise& e = exercise;
+    const SinusoidDrawingExercise& e = exercise;
     const auto text = [](const Fraction& v) {
         return v.q == 1 ? int_text(v.p) : int_text(v.p) + QLatin1Char('/') + int_text(v.q);
     };
@@ -180,7 +180,7 @@ QVariantMap SinusoidDrawingWorker::explanation_values() const {
 
 void SinusoidDrawingWorker::show_step() {
     Surface& s = sheet();
-    const SinusoidExercise& e = exercise;
+    const SinusoidDrawingExercise& e = exercise;
     const QString blank = QStringLiteral(" ");
     Formula f;
     int next_hint = 0;

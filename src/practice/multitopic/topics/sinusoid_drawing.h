@@ -11,7 +11,7 @@
 
 namespace cifrala {
 
-struct SinusoidExercise {
+struct SinusoidDrawingExercise {
     int a = 1;         // amplitude factor, negative only with "sin, cos, -sin, -cos"
     int d = 0;         // vertical shift
     int p = 1, q = 1;  // factor of the angle, lowest terms
@@ -34,13 +34,13 @@ struct SinusoidExercise {
 // A new exercise from the structure group's choices (structure 1 or 2;
 // functions 1 "alleen sin", 2 "sin en cos", 3 "sin, cos, -sin, -cos") and
 // the program's random source.
-SinusoidExercise generate_sinusoid(int structure, int functions);
+SinusoidDrawingExercise generate_sinusoid(int structure, int functions);
 
 // The formula as the worksheet writes it ("y = " not included).
-Formula sinusoid_formula(const SinusoidExercise& e);
+Formula sinusoid_formula(const SinusoidDrawingExercise& e);
 // A value in pi form: the fraction when pi goes with the factor, else the
 // fraction (left out when 1, "-" when -1) followed by pi.
-Formula pi_form(const SinusoidExercise& e, const Fraction& v);
+Formula pi_form(const SinusoidDrawingExercise& e, const Fraction& v);
 
 namespace sinusoid_drawing_messages {
 constexpr int kTitle = 2176;
@@ -83,9 +83,9 @@ public:
     // of the first period from step 4, the step on the first axis from
     // step 5 and every quarter-period point from step 6.
     QVariantMap explanation_values() const override;
-    void start(const SinusoidExercise& e);
+    void start(const SinusoidDrawingExercise& e);
 
-    SinusoidExercise exercise;
+    SinusoidDrawingExercise exercise;
 };
 
 }  // namespace cifrala
