@@ -27,7 +27,7 @@ trap cleanup EXIT INT TERM
 # Xvfb picks a free display and writes its number to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
-for _ in $(seq 50); do
+for _ in $(seq 300); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
@@ -41,8 +41,9 @@ export DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
-# The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 50); do
+# The window manager is ready once it has announced itself on the root window
+# (on a busy machine, as under the sanitizers, that can take several seconds).
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
 done

@@ -15,7 +15,8 @@ Usage: unit_circle.py OUT.bmp
 import math
 import sys
 
-from bmp24 import write_bmp
+import supersampled
+from supersampled import StrokeFont, arc
 
 W, H = 520, 500
 S = 3  # supersampling factor
@@ -30,39 +31,8 @@ GREEN = (0, 130, 0)
 BLUE = (0, 0, 210)
 
 
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w * S, h * S
-        self.px = bytearray(WHITE * (self.w * self.h))
-
-    def put(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            i = 3 * (y * self.w + x)
-            self.px[i:i + 3] = bytes(c)
-
-    def line(self, p, q, width, c):
-        """A thick line with round ends from p to q (picture pixels)."""
-        (x1, y1), (x2, y2) = (p[0] * S, p[1] * S), (q[0] * S, q[1] * S)
-        r = width * S / 2
-        dx, dy = x2 - x1, y2 - y1
-        ll = dx * dx + dy * dy
-        for y in range(int(min(y1, y2) - r - 1), int(max(y1, y2) + r + 2)):
-            for x in range(int(min(x1, x2) - r - 1), int(max(x1, x2) + r + 2)):
-                t = 0 if ll == 0 else max(0, min(1, ((x + .5 - x1) * dx + (y + .5 - y1) * dy) / ll))
-                ex, ey = x1 + t * dx - x - .5, y1 + t * dy - y - .5
-                if ex * ex + ey * ey <= r * r:
-                    self.put(x, y, c)
-
-    def dashed(self, p, q, width, c, dash=5, gap=4):
-        length = math.hypot(q[0] - p[0], q[1] - p[1])
-        if length == 0:
-            return
-        ux, uy = (q[0] - p[0]) / length, (q[1] - p[1]) / length
-        s = 0
-        while s < length:
-            e = min(length, s + dash)
-            self.line((p[0] + ux * s, p[1] + uy * s), (p[0] + ux * e, p[1] + uy * e), width, c)
-            s = e + gap
+class Canvas(supersampled.Canvas):
+    dash, gap = 5, 4
 
     def ring(self, cx, cy, r, width, c):
         steps = 240
@@ -89,35 +59,9 @@ class Canvas:
             self.line(tip, (tip[0] - head * math.cos(ang - wing), tip[1] - head * math.sin(ang - wing)),
                       width, c)
 
-    def save(self, out):
-        rows = []
-        for py in range(H):
-            row = bytearray()
-            for px in range(W):
-                r = g = b = 0
-                for sy in range(S):
-                    i = 3 * ((py * S + sy) * self.w + px * S)
-                    for sx in range(S):
-                        r += self.px[i]
-                        g += self.px[i + 1]
-                        b += self.px[i + 2]
-                        i += 3
-                n = S * S
-                row += bytes((round(b / n), round(g / n), round(r / n)))
-            rows.append(row)
-        write_bmp(out, W, H, rows)
-
 
 # --- a small stroke font: glyphs on a grid, digits from y = 0 to the
 # baseline y = 8 ---
-
-def arc(cx, cy, rx, ry, a0, a1, steps=16):
-    pts = []
-    for k in range(steps + 1):
-        a = math.radians(a0 + (a1 - a0) * k / steps)
-        pts.append((cx + rx * math.cos(a), cy - ry * math.sin(a)))
-    return pts
-
 
 GLYPHS = {
     "0": (4, [arc(2, 4, 2, 4, 0, 360, 28)]),
@@ -139,22 +83,9 @@ GLYPHS = {
 }
 
 
-def text_width(text, unit):
-    return sum((GLYPHS[ch][0] + 1.4) * unit for ch in text) - 1.4 * unit
-
-
-def write(canvas, text, x, baseline, unit, colour):
-    """Writes `text` (p is the pi sign) with its baseline at `baseline`; returns the x after it."""
-    width = max(1.2, unit * 0.5)
-    top = baseline - 8 * unit
-    for ch in text:
-        advance, strokes = GLYPHS[ch]
-        for stroke in strokes:
-            pts = [(x + px * unit, top + py * unit) for px, py in stroke]
-            for p, q in zip(pts, pts[1:]):
-                canvas.line(p, q, width, colour)
-        x += (advance + 1.4) * unit
-    return x
+FONT = StrokeFont(GLYPHS, 1.4, 0.5, 1.2)
+text_width = FONT.width
+write = FONT.write
 
 
 # A value is a list of pieces: ("t", text) or ("f", top, bottom) or ("r", n)
@@ -211,7 +142,7 @@ HALF = ("f", "1", "2")
 
 
 def draw(out):
-    c = Canvas(W, H)
+    c = Canvas(W, H, S)
     # The axes and the circle.
     c.arrow((CX - R - 40, CY), (CX + R + 45, CY), 1.4, BLACK)
     c.arrow((CX, CY + R + 40), (CX, CY - R - 45), 1.4, BLACK)

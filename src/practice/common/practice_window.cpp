@@ -318,8 +318,14 @@ void PracticeWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && y() != 0) move(x(), 0);
 }
 
+void PracticeWindow::refuse_exercise(const QString& why) {
+    refused_reason_ = why;
+    show_message(why);
+}
+
 void PracticeWindow::Button1Click() {
     if (!before_new_exercise()) return;
+    refused_reason_.clear();
     put_worksheet_back();
     hide_floating_panels();
     if (!config_.cover_sheet_stays) hide_cover_sheet();

@@ -186,6 +186,9 @@ public:
     // worker's final answer once the exercise is worked, where it has one.
     virtual QImage picture() const;
     virtual QJsonObject description() const;
+    // Why the last "Volgende oefening" made no exercise (empty when it did):
+    // the render mode refuses such a request instead of writing a blank sheet.
+    const QString& refused_reason() const { return refused_reason_; }
 
     // Dragging the worksheet (program_options.movable_worksheet).
     void surface_mouse_down(QPoint pos);
@@ -221,6 +224,9 @@ protected:
     // Around the mode's new exercise: before it (false: no new exercise,
     // nothing changed; the window has told the pupil why) and after it.
     virtual bool before_new_exercise() { return true; }
+    // Tells the pupil why there is no new exercise (before_new_exercise
+    // then answers false) and keeps the reason.
+    void refuse_exercise(const QString& why);
     virtual void after_new_exercise() {}
     // Around the mode's step.
     virtual void before_rekenstap() {}
@@ -306,6 +312,7 @@ private:
     const ModeRow* mode_row_ = nullptr;
     std::map<ControlRole, Role> roles_;
     std::map<SurfaceRole, QPointer<SurfacePane>> panes_;
+    QString refused_reason_;
 };
 
 // Fills a practice window, or a panel over it, with the windows' yellow.

@@ -147,6 +147,11 @@ std::unique_ptr<PracticeWindow> work_exercise(const RenderRequest& request, QStr
     if (!window) return nullptr;
     seed_random(request.seed);
     window->start_showing();
+    // An option value the topic cannot work with (a rank number "abc").
+    if (!window->refused_reason().isEmpty()) {
+        if (error) *error = window->refused_reason();
+        return nullptr;
+    }
     const int steps = request.steps < 0 ? kMaxSteps : request.steps;
     for (int i = 0; i < steps && window->step_available(); ++i)
         window->Button2Click();

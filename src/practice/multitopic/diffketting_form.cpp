@@ -336,7 +336,7 @@ bool TdiffkettingForm::before_new_exercise() {
     const TopicChoices c = m->next_choices(choices());
     const QString refusal = m->topic_worker().refusal(c);
     if (!refusal.isEmpty()) {
-        show_message(refusal);
+        refuse_exercise(refusal);
         return false;
     }
     m->prepare(c);

@@ -102,25 +102,7 @@ std::vector<StatedLine> stated_lines(const DisplayList& display) {
     std::vector<StatedLine> out;
     StatedLine::Kind kind = StatedLine::Function;
     for (const ReadLine& l : read_lines(display)) {
-        QString reading;
-        for (const ReadToken& token : l.tokens) {
-            switch (token.kind) {
-                case ReadToken::Text:
-                    reading += token.text;
-                    break;
-                case ReadToken::Fraction:
-                    reading += QStringLiteral("((") + token.top + QStringLiteral(")/(") +
-                               token.bottom + QStringLiteral("))");
-                    break;
-                case ReadToken::Superscript:
-                    reading += QStringLiteral("^(") + token.text + QStringLiteral(")");
-                    break;
-                case ReadToken::Root:
-                    reading += QStringLiteral("V") + token.index + QStringLiteral("(") +
-                               token.text + QStringLiteral(")");
-                    break;
-            }
-        }
+        QString reading = testing::expression_reading(l);
         QStringList parts = reading.split(QLatin1Char('='));
         const QString lead = parts.takeFirst();
         if (lead.contains(QLatin1String("F'(x)"))) {

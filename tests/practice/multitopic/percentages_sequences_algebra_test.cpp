@@ -15,6 +15,7 @@
 #include "drawing/cards/factoring_sequence_cards.h"
 #include "drawing/explanation/tekening_form.h"
 #include "formula/display_reader.h"
+#include "practice/common/render_registry.h"
 #include "practice/multitopic/multitopic_fixture.h"
 #include "practice/multitopic/topics/factoring_out.h"
 #include "practice/multitopic/topics/sequences.h"
@@ -304,6 +305,21 @@ TEST_F(Sequences, ARankNumberThatCannotBeUsedIsRefusedAndTheFieldRestsWhileWorki
     while (window->step_available())
         window->Button2Click();
     EXPECT_TRUE(window->Edit13->isEnabled());
+}
+
+// The render mode refuses such a rank with the same reason, and writes no
+// sheet.
+TEST(SequencesRender, ARankThatCannotBeUsedIsRefused) {
+    testing::MessageRecorder messages;
+    RenderRequest r;
+    r.topic = QStringLiteral("multitopic");
+    r.options = {{QStringLiteral("topic"), QStringLiteral("37")},
+                 {QStringLiteral("rank"), QStringLiteral("abc")}};
+    QString error;
+    EXPECT_TRUE(render_exercise_json(r, &error).isEmpty());
+    EXPECT_EQ(error, msg(sequence_messages::kBadRank));
+    r.options[QStringLiteral("rank")] = QStringLiteral("3");
+    EXPECT_FALSE(render_exercise_json(r, &error).isEmpty());
 }
 
 }  // namespace

@@ -10,25 +10,7 @@ namespace cifrala::testing {
 QStringList sheet_readings(const DisplayList& display) {
     QStringList out;
     for (const ReadLine& line : read_lines(display)) {
-        QString reading;
-        for (const ReadToken& token : line.tokens) {
-            switch (token.kind) {
-                case ReadToken::Text:
-                    reading += token.text;
-                    break;
-                case ReadToken::Fraction:
-                    reading += QStringLiteral("((") + token.top + QStringLiteral(")/(") +
-                               token.bottom + QStringLiteral("))");
-                    break;
-                case ReadToken::Superscript:
-                    reading += QStringLiteral("^(") + token.text + QStringLiteral(")");
-                    break;
-                case ReadToken::Root:
-                    reading += QStringLiteral("V") + token.index + QStringLiteral("(") +
-                               token.text + QStringLiteral(")");
-                    break;
-            }
-        }
+        QString reading = expression_reading(line);
         out << reading.trimmed();
     }
     return out;

@@ -75,6 +75,29 @@ std::optional<double> value_at(const QString& text, double x) {
     return e.value;
 }
 
+QString expression_reading(const ReadLine& line) {
+    QString reading;
+    for (const ReadToken& token : line.tokens) {
+        switch (token.kind) {
+            case ReadToken::Text:
+                reading += token.text;
+                break;
+            case ReadToken::Fraction:
+                reading += QStringLiteral("((") + token.top + QStringLiteral(")/(") + token.bottom +
+                           QStringLiteral("))");
+                break;
+            case ReadToken::Superscript:
+                reading += QStringLiteral("^(") + token.text + QStringLiteral(")");
+                break;
+            case ReadToken::Root:
+                reading += QStringLiteral("V") + token.index + QStringLiteral("(") + token.text +
+                           QStringLiteral(")");
+                break;
+        }
+    }
+    return reading;
+}
+
 std::vector<StatedExpression> stated_expressions(const DisplayList& display) {
     std::vector<StatedExpression> out;
     bool derivative = false;
@@ -82,25 +105,7 @@ std::vector<StatedExpression> stated_expressions(const DisplayList& display) {
     for (const ReadLine& line : read_lines(display)) {
         // Fractions keep their pieces in brackets, so a reading is one
         // expression text between the "=" signs.
-        QString reading;
-        for (const ReadToken& token : line.tokens) {
-            switch (token.kind) {
-                case ReadToken::Text:
-                    reading += token.text;
-                    break;
-                case ReadToken::Fraction:
-                    reading += QStringLiteral("((") + token.top + QStringLiteral(")/(") +
-                               token.bottom + QStringLiteral("))");
-                    break;
-                case ReadToken::Superscript:
-                    reading += QStringLiteral("^(") + token.text + QStringLiteral(")");
-                    break;
-                case ReadToken::Root:
-                    reading += QStringLiteral("V") + token.index + QStringLiteral("(") +
-                               token.text + QStringLiteral(")");
-                    break;
-            }
-        }
+        QString reading = expression_reading(line);
         QString rest = reading.trimmed();
         if (rest.startsWith(QLatin1String("f'(x)"))) {
             derivative = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formula/display_list.h"
+#include "formula/display_reader.h"
 
 namespace cifrala::testing {
 
@@ -16,6 +17,10 @@ struct StatedExpression {
     QString shown;            // the line as the reader reads it
     int line = 0;             // 0 is the top line
 };
+
+// A worksheet line as one text: fractions as "((top)/(bottom))", powers as
+// "^(…)", roots as "V" with their index and "(…)".
+QString expression_reading(const ReadLine& line);
 
 // Every expression the worksheet states, top to bottom. A line that
 // continues with "=" states the same function as the line above it. Pieces
