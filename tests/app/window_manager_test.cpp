@@ -162,7 +162,9 @@ TEST_F(WindowManagerTest, FloatingWindowsStayAboveTheRatioWindowAfterAClick) {
         ratios.SpeedButton7Click();  // calculator
         ratios.SpeedButton8Click();  // keyboard
         request_help(695);
-        EXPECT_TRUE(settles([&] { return above(&ratios, {calculator(), keyboard(), help_form()}); }));
+        EXPECT_TRUE(settles([&] {
+            return above(&ratios, {calculator(), keyboard(), help_form()});
+        }));
         // Shown without taking the practice window's keys.
         EXPECT_EQ(active_window(), ratios.winId());
         // What a click into the practice window makes the window manager do.

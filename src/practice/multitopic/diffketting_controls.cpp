@@ -317,8 +317,8 @@ void TdiffkettingForm::place_type_group() {
     // "Aanpak" as wide as its two choices need.
     const int approach_width = std::max(GroupBox5->sizeHint().width(), 200);
     const int row_end = level_group->isHidden() ? help_button->x() - 2 : level_group->x();
-    const bool beside =
-        kLeft + width + kGap <= row_end - (approach && level_group->isHidden() ? approach_width : 0);
+    const bool beside = kLeft + width + kGap <=
+                        row_end - (approach && level_group->isHidden() ? approach_width : 0);
     const int above = Image1->geometry().bottom() - kHintBand - kGroupHeight - 2;
     GroupBox2->setGeometry(kLeft, beside ? kBottomRow - 3 : above, width, kGroupHeight);
     if (!approach) return;

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "drawing/explanation/card_description.h"
 #include "drawing/cards/explanation_cards.h"
+#include "drawing/explanation/card_description.h"
 #include "drawing/explanation/tekening_form.h"
 #include "formula/display_json.h"
 #include "formula/surface_pane.h"

@@ -54,7 +54,7 @@ enum class Explains {
 };
 
 struct TopicRow {
-    QString name;  // the topic's name, also the mode's name
+    QString name;      // the topic's name, also the mode's name
     int topic = 0;     // kAnyCode: the menu does not write it
     int category = 0;  // kAnyCode: any category
     int help = 0;

@@ -46,7 +46,6 @@ constexpr int kBelowWriting = 6;
 constexpr int kFirstGraphStep = 9;                       // the card with the graph
 constexpr int kFirstGraphLow = 0, kFirstGraphHigh = 10;  // the engine's own range
 
-
 }  // namespace
 
 ParabolaMode::ParabolaMode(TwortelsherleidenForm& window)

@@ -122,7 +122,8 @@ TEST_F(Symmetry, TheConclusionHoldsAndEveryWrittenFormHasItsValue) {
                 }
                 // The card's graph from the candidate on is the function.
                 const QJsonObject graph =
-                    window->description()[QStringLiteral("card")][QStringLiteral("graph")].toObject();
+                    window->description()[QStringLiteral("card")][QStringLiteral("graph")]
+                        .toObject();
                 const QString curve = graph.value(QStringLiteral("curves"))
                                           .toArray()
                                           .at(0)

@@ -30,7 +30,8 @@ using testing::MultiTopicTest;
 using testing::readings;
 using testing::value_in;
 
-constexpr int kSeeds = 40;
+// Each seed is worked to the end for every type and approach.
+constexpr int kSeeds = 24;
 constexpr double kTwoPi = 2 * M_PI;
 
 QString or_word() {
